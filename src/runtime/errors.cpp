@@ -1,0 +1,21 @@
+#include "runtime/errors.h"
+
+#include "runtime/type_name.h"
+
+namespace runtime {
+
+std::string Describe(const std::exception& error) { return FullTypeName(typeid(error)) + ": " + error.what(); }
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        return Describe(known);
+    } catch (...) {
+        return "an error of unknown type";
+    }
+}
+
+void ThrowNull(std::string_view what) { throw InvalidOperationError(std::string(what) + " is null."); }
+
+}  // namespace runtime
