@@ -30,6 +30,17 @@ function(zorn_library name)
     target_link_libraries(zorn_${name} PUBLIC ${arg_USES} PRIVATE ${arg_LINKS})
 endfunction()
 
+# zorn_native_library(name [USES layer...] [LINKS library...])
+# The current folder as lib<name>.so, which engine::EntryPoint finds at run time. Its target is <name>.
+function(zorn_native_library name)
+    cmake_parse_arguments(arg "" "" "USES;LINKS" ${ARGN})
+    list(TRANSFORM arg_USES PREPEND zorn_)
+    add_library(${name} SHARED)
+    zorn_add_folder(${name} zorn_pch)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_LINKS})
+endfunction()
+
 # zorn_tests(name [USES layer...] [LINKS library...] [NEEDS target...])
 # The current folder as the program <name>_tests, each test in a process of its own and labelled `name`.
 # NEEDS are built first but not linked: what the tests load or start.
