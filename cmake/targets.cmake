@@ -10,6 +10,7 @@ add_library(zorn_pch OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_precompile_headers(zorn_pch PRIVATE ${ZORN_COMMON_HEADERS})
 add_library(zorn_test_pch OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_precompile_headers(zorn_test_pch PRIVATE ${ZORN_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(zorn_test_pch PRIVATE GTest::gmock)
 
 # Gives `target` every source file in and below the current folder.
 function(zorn_add_folder target pch)

@@ -1,0 +1,113 @@
+#include "support/figure.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runtime/immortal.h"
+#include "runtime/log.h"
+#include "runtime/text.h"
+
+namespace bench {
+namespace {
+
+struct Definition {
+    std::optional<double> goal;
+    std::function<Measurement()> measure;
+};
+
+using Figures = std::map<std::string, Definition>;
+
+/// Keeps the best time of each contestant, and prints nothing.
+struct BestTimes : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            const double each = run.real_accumulated_time / static_cast<double>(run.iterations);
+            auto& best = seconds.try_emplace(run.run_name.function_name, each).first->second;
+            best = std::min(best, each);
+        }
+    }
+
+    std::map<std::string, double> seconds;
+};
+
+void Enter(const char* name, const std::function<void()>& work) {
+    const auto loop = [&work](benchmark::State& state) {
+        for ([[maybe_unused]] auto pass : state) work();
+    };
+    benchmark::RegisterBenchmark(name, loop)->MinTime(0.1)->UseRealTime();
+}
+
+std::string Amount(double amount, const std::string& unit) {
+    if (unit != "s") return fmt::format("{:.6g} {}", amount, unit);
+    if (amount < 1e-6) return fmt::format("{:.1f} ns", amount * 1e9);
+    if (amount < 1e-3) return fmt::format("{:.1f} us", amount * 1e6);
+    return amount < 1 ? fmt::format("{:.1f} ms", amount * 1e3) : fmt::format("{:.2f} s", amount);
+}
+
+void PrintRow(std::string_view name, std::string_view ours, std::string_view baseline, std::string_view ratio,
+              std::string_view goal) {
+    fmt::print("{:<76} {:>16} {:>16} {:>7}  {}\n", name, ours, baseline, ratio, goal);
+    std::fflush(stdout);
+}
+
+void Measure(const std::string& name, const Definition& figure) {
+    const auto [ours, baseline, unit] = figure.measure();
+    const double ratio = ours == 0 ? 0 : ours / baseline;
+    const auto goal = figure.goal ? fmt::format("{:g}{}", *figure.goal, ratio > *figure.goal ? "  MISSED" : "") : "-";
+    PrintRow(name, Amount(ours, unit), Amount(baseline, unit), fmt::format("{:.2f}", ratio), goal);
+}
+
+/// So that no figure meets the singletons or the heap that another has left.
+bool MeasureApart(const std::string& name, const Definition& figure) {
+    const pid_t child = fork();
+    if (child == 0) std::_Exit(runtime::Guarded([&] { Measure(name, figure); }) ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && status == 0) return true;
+    PrintRow(name, "failed", "", "", "");
+    return false;
+}
+
+}  // namespace
+
+Figure::Figure(std::string name, std::optional<double> goal, std::function<Measurement()> measure) {
+    runtime::Immortal<Figures>().emplace(std::move(name), Definition{goal, std::move(measure)});
+}
+
+Measurement Race(const std::function<void()>& ours, const std::function<void()>& baseline) {
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        Enter("ours", ours);
+        Enter("baseline", baseline);
+    }
+    BestTimes best;
+    benchmark::RunSpecifiedBenchmarks(&best);
+    benchmark::ClearRegisteredBenchmarks();
+    return {best.seconds.at("ours"), best.seconds.at("baseline")};
+}
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    const std::string_view filter = argc > 1 ? argv[1] : "";
+    bench::PrintRow("figure", "ours", "baseline", "ratio", "goal");
+    bool measuredAll = true;
+    for (const auto& [name, figure] : runtime::Immortal<bench::Figures>()) {
+        if (runtime::Contains(name, filter)) measuredAll &= bench::MeasureApart(name, figure);
+    }
+    return measuredAll ? EXIT_SUCCESS : EXIT_FAILURE;
+}

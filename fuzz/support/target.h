@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/bytes.h"
+
+/// What each `*_fuzz.cpp` defines: feeds `input` to one reader. It may refuse it with a runtime::Error; anything else
+/// that it throws is a finding. The log is silenced.
+void Fuzz(runtime::ByteView input);
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

@@ -1,0 +1,38 @@
+#include "runtime/json.h"
+
+#include "runtime/errors.h"
+
+namespace runtime {
+namespace {
+
+constexpr int kDeepestNesting = 256;
+
+void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            i += c == '\\' ? 1 : 0;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if ((c == '[' || c == '{') && ++depth > kDeepestNesting) {
+            throw FormatError("The JSON text is nested too deeply.");
+        }
+    }
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    CheckNesting(text);
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw FormatError(error.what());
+    }
+}
+
+}  // namespace runtime

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "runtime/digest.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
+#include "runtime/json.h"
+#include "runtime/text.h"
+#include "support/temporary_folder.h"
+
+namespace runtime {
+namespace {
+using namespace std::string_view_literals;
+
+TEST(Bytes, ReadAndWriteTheSameLayout) {
+    const Bytes layout{0x34, 0x12, 0x00, 0x00, 0x01, 0x02, 0xAC, 0x02, 0x02, 'h', 'i'};
+    ByteWriter writer;
+    writer.Write<std::uint16_t>(0x1234).WriteBigEndian<std::int32_t>(0x102).WriteVarUint(300).WritePrefixedText("hi");
+    EXPECT_EQ(writer.Take(), layout);
+
+    ByteReader reader(layout);
+    EXPECT_EQ(reader.Read<std::uint16_t>(), 0x1234);
+    EXPECT_EQ(reader.ReadBigEndian<std::int32_t>(), 0x102);
+    EXPECT_EQ(reader.ReadVarUint(), 300U);
+    EXPECT_EQ(reader.ReadPrefixedText(), "hi");
+}
+
+TEST(Bytes, RefuseCountsThatTheDataCannotHold) {
+    const Bytes bytes(6, 0xFF);
+    EXPECT_THROW(ByteReader(bytes).Read<std::uint64_t>(), FormatError);
+    EXPECT_THROW(ByteReader(bytes).ReadBytes(-1), FormatError);
+    EXPECT_THROW(ByteReader(bytes).ReadArray<std::uint32_t>(std::uint64_t{1} << 62U), FormatError);
+    EXPECT_THROW(ByteReader(bytes).ReadVarUint(), FormatError);
+}
+
+TEST(Text, DecodesWhatIsValidAndMarksWhatIsNot) {
+    EXPECT_EQ(ToCodePoints("aé球😀"), U"aé球😀");
+    EXPECT_EQ(FromCodePoints(U"aé球😀"), "aé球😀");
+    EXPECT_EQ(ToCodePoints("\xC0\xAF\xE7\x90"), U"\uFFFD\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(DecodeText(AsBytes("\xEF\xBB\xBFok")), "ok");
+    EXPECT_EQ(DecodeText(AsBytes("\xFF\xFEo\0\x3D\xD8\x00\xDE"sv)), "o😀");
+}
+
+TEST(Json, RefusesEndlessNestingButNotBracketsInTexts) {
+    const std::string brackets(1000, '[');
+    EXPECT_THROW((void)ParseJson(brackets + std::string(1000, ']')), FormatError);
+    EXPECT_THROW((void)ParseJson("{"), FormatError);
+    EXPECT_TRUE(ParseJson("\"\\\"" + brackets + "\"").is_string());
+}
+
+TEST(Files, SafeNamesStayInsideTheirFolder) {
+    for (const auto name : {"a", "ui/main_ab12", "a..b/..c"}) EXPECT_TRUE(IsSafeName(name)) << name;
+    for (const auto name : {""sv, "/a"sv, ".."sv, "../a"sv, "a/.."sv, "a\\..\\b"sv, "a\0b"sv}) {
+        EXPECT_FALSE(IsSafeName(name)) << name;
+    }
+}
+
+TEST(Files, AnUnfinishedReplacementLeavesNoTrace) {
+    const support::TemporaryFolder folder;
+    ReplaceFile(folder / "deep/file", "abc");
+    FileReplacement(folder / "deep/file").Write(AsBytes("half"));
+    EXPECT_EQ(ToHex(Md5::Of(File(folder / "deep/file", File::Mode::Read))), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder / "deep")), 1);
+    EXPECT_THROW((void)ReadFile(folder / "deep"), IoError);
+}
+
+}  // namespace
+}  // namespace runtime
