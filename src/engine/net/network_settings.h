@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace engine {
+
+/// What holds for every transfer that does not say otherwise. Set it before transfers run: workers read it unlocked.
+struct NetworkSettings {
+    /// For finding the host, connecting, and the TLS or FTP greeting.
+    std::chrono::milliseconds connectTimeout = std::chrono::seconds(20);
+    /// How long a connected peer may stay silent.
+    std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);
+    /// A PEM file with the authorities to trust; empty for those of the system.
+    std::string trustedCertificates;
+};
+
+[[nodiscard]] NetworkSettings& Network();
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/transfer.h"
+#include "engine/net/url.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
+#include "support/loopback_server.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using support::LoopbackServer;
+using support::Reply;
+using testing::HasSubstr;
+
+TEST(Transfer, EndsAsTheServerBehaves) {
+    const struct {
+        const char* name;
+        Reply reply;
+        TransferEnd end;
+        std::string body;
+        std::string failure;
+    } cases[] = {
+        {"plain", {.body = "0123456789"}, TransferEnd::Finished, "0123456789", ""},
+        {"empty", {}, TransferEnd::Finished, "", ""},
+        {"chunked", {.body = "0123456789", .chunked = true}, TransferEnd::Finished, "0123456789", ""},
+        {"encoded", {.body = "raw", .headers = {{"Content-Encoding", "gzip"}}}, TransferEnd::Finished, "raw", ""},
+        {"refused", {.status = 500, .body = "oops"}, TransferEnd::Finished, "oops", "HTTP 500 Internal Server Error"},
+        {"cut", {.body = "0123456789", .cutAfter = 4}, TransferEnd::Error, "0123", "remaining"},
+        {"stalled", {.body = "0123456789", .holdAfter = 4}, TransferEnd::TimedOut, "0123", "stopped answering"},
+        {"silent", {.held = true}, TransferEnd::TimedOut, "", "stopped answering"},
+        {"to a file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}}, TransferEnd::Error, "", "file"},
+        {"to ftp", {.status = 302, .headers = {{"Location", "ftp://127.0.0.1:1/a"}}}, TransferEnd::Error, "", "ftp"},
+        {"in a circle", {.status = 302, .headers = {{"Location", "/a"}}}, TransferEnd::Error, "", "redirects"},
+    };
+    LoopbackServer server;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        server.Serve("/a", row.reply);
+        const auto stall = row.end == TransferEnd::TimedOut ? 300ms : 20s;
+        const auto result = Fetch({.url = server.Url("/a"), .allowFtp = true, .stallTimeout = stall});
+        EXPECT_EQ(result.end, row.end);
+        EXPECT_EQ(result.Text(), row.body);
+        EXPECT_EQ(result.IsSuccess(), row.failure.empty());
+        EXPECT_THAT(result.Failure(), HasSubstr(row.failure));
+        EXPECT_EQ(result.cutShort, row.reply.cutAfter.has_value());
+    }
+}
+
+TEST(Transfer, RefusesOtherAddresses) {
+    for (const std::string url :
+         {"", "host/file", "file:///etc/passwd", "ftp://127.0.0.1:1/a", "http://127.0.0.1:1/"}) {
+        const auto result = Fetch({.url = url});
+        EXPECT_EQ(result.end, TransferEnd::Error) << url;
+        EXPECT_NE(result.Failure(), "") << url;
+    }
+}
+
+TEST(Transfer, KeepsItsRangeThroughARedirectAndReportsOnlyTheLastHead) {
+    LoopbackServer server;
+    server.Serve("/old", {.status = 302, .body = "moved", .headers = {{"Location", "/a%20b"}, {"X-Old", "1"}}});
+    server.Serve("/a b", {.body = "0123456789"});
+
+    const auto result = Fetch({.url = server.Url("/old"), .offset = 6});
+    EXPECT_EQ(result.Text(), "6789");
+    EXPECT_EQ(result.head->rangeStart, 6);
+    EXPECT_EQ(result.head->contentLength, 4);
+    EXPECT_EQ(result.head->Header("content-LENGTH"), "4");
+    EXPECT_FALSE(result.head->Header("X-Old"));
+
+    EXPECT_EQ(Fetch({.url = server.Url("/old"), .followRedirects = false}).head->status, 302);
+    EXPECT_TRUE(Fetch({.url = server.Url("/a b")}).IsSuccess());
+}
+
+TEST(Transfer, PostsWithTheCallersHeaders) {
+    LoopbackServer server;
+    server.Serve("/log", Reply{});
+    const auto form = EncodeForm({{"a b", "1&2"}, {"c", "é"}});
+    ASSERT_TRUE(Fetch({.url = server.Url("/log"), .body = form, .headers = {{"User-Agent", "Zorn"}}, .http10 = true})
+                    .IsSuccess());
+
+    auto request = server.Requests().at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.version, "HTTP/1.0");
+    EXPECT_EQ(request.body, "a%20b=1%262&c=%C3%A9");
+    EXPECT_EQ(request.headers["user-agent"], "Zorn");
+    EXPECT_EQ(request.headers["content-type"], "application/x-www-form-urlencoded");
+
+    EXPECT_FALSE(Fetch({.url = server.Url("/log"), .headers = {{"A", "1\r\nB: 2"}}}).IsSuccess());
+}
+
+TEST(Transfer, ReusesItsConnection) {
+    LoopbackServer server({.keepAlive = true});
+    server.Serve("/a", {.body = "a"});
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(Fetch({.url = server.Url("/a")}).IsSuccess());
+    EXPECT_EQ(server.Requests().at(0).clientPort, server.Requests().at(1).clientPort);
+}
+
+TEST(Transfer, EndsWhenStoppedOrWhenItsReceiverThrows) {
+    LoopbackServer server;
+    std::stop_source stop;
+    server.Serve("/silent", [&stop](const auto&) {
+        stop.request_stop();
+        return Reply{.held = true};
+    });
+    EXPECT_EQ(Fetch({.url = server.Url("/silent")}, stop.get_token()).end, TransferEnd::Aborted);
+
+    server.Serve("/endless", {.body = "more", .endless = true});
+    const auto fail = [](runtime::ByteView) -> bool { throw runtime::IoError("disk full"); };
+    EXPECT_EQ(Transfer({.url = server.Url("/endless")}, {.onBody = fail}).Failure(), "disk full");
+}
+
+TEST(Transfer, TrustsOnlyValidCertificatesWhateverAHandlerSays) {
+    struct Handler : CertificateHandler {
+        bool ValidateCertificate(const CertificateChain& chain) const override {
+            seen = chain;
+            return verdict;
+        }
+        bool verdict = true;
+        mutable CertificateChain seen;
+    };
+    const auto handler = std::make_shared<Handler>();
+    LoopbackServer server({.tls = true});
+    server.Serve("/a", {.body = "secret"});
+    const TransferRequest request{.url = server.Url("/a"), .certificateHandler = handler};
+    EXPECT_THAT(Fetch(request).Failure(), HasSubstr("certificate"));
+    EXPECT_TRUE(server.Requests().empty());
+
+    const support::TemporaryFolder folder;
+    Network().trustedCertificates = folder / "authority.pem";
+    runtime::ReplaceFile(Network().trustedCertificates, server.CertificatePem());
+    EXPECT_EQ(Fetch(request).Text(), "secret");
+    EXPECT_TRUE(handler->seen.IsTrusted());
+    EXPECT_FALSE((CertificateChain{"example.com", handler->seen.certificates}.IsTrusted()));
+
+    handler->verdict = false;
+    EXPECT_THAT(Fetch(request).Failure(), HasSubstr("refused"));
+    Network().trustedCertificates.clear();
+    EXPECT_FALSE(handler->seen.IsTrusted());
+}
+
+}  // namespace
+}  // namespace engine
