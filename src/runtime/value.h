@@ -376,11 +376,17 @@ struct ValueTraits<std::shared_ptr<T>> {
         }
     }
 
-    static std::optional<std::shared_ptr<T>> Unbox(const Value& value, Conversion) {
+    static std::optional<std::shared_ptr<T>> Unbox(const Value& value, [[maybe_unused]] Conversion conversion) {
         if (value.IsNull()) return std::shared_ptr<T>();
         if constexpr (detail::OneOf<T, ValueList, ValueMap>) {
             return detail::Copy(value.Peek<std::shared_ptr<T>>());
         } else {
+            if constexpr (std::default_initializable<T> && !std::is_const_v<T> && !Mortal<T>) {
+                if (conversion == Conversion::Lenient && value.Map()) {
+                    auto record = std::make_shared<T>();
+                    return detail::FillRecord(record, *value.Map()) ? std::optional(record) : std::nullopt;
+                }
+            }
             auto* object = value.Object<T>();
             if (!object) return std::nullopt;
             if (const auto& owner = value.Peek<Instance>()->Owner()) return std::shared_ptr<T>(owner, object);

@@ -62,3 +62,6 @@ struct Color32 {
 };
 
 }  // namespace engine
+
+template <>
+struct runtime::ValueTraits<engine::Color>;

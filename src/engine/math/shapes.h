@@ -86,3 +86,6 @@ struct Plane {
 };
 
 }  // namespace engine
+
+template <>
+struct runtime::ValueTraits<engine::Rect>;

@@ -69,3 +69,13 @@ template <glm::length_t N>
 }
 
 }  // namespace engine
+
+// Defined in values.h. Declared with the types, so that no file can fall back on the general form by accident.
+namespace runtime {
+template <class T>
+struct ValueTraits;
+template <glm::length_t N, class Element>
+struct ValueTraits<glm::vec<N, Element>>;
+template <>
+struct ValueTraits<engine::Quaternion>;
+}  // namespace runtime

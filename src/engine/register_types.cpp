@@ -1,0 +1,15 @@
+#include "engine/register_types.h"
+
+#include "engine/scene/node.h"
+#include "runtime/type_builder.h"
+
+namespace engine {
+
+void RegisterTypes() {
+    auto& module = runtime::OpenModule("Engine");
+    module.Add<Object>().Property("Name", &Object::Name);
+    module.Add<Node>().Base<Object>();
+    module.Add<Component>().Base<Object>();
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include <cmath>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+/// A rotation as it looks through the mirrors that a scale's negative components are.
+Quaternion Mirrored(const Quaternion& rotation, const Vector3& scale) {
+    const float x = std::copysign(1.0F, scale.x);
+    const float y = std::copysign(1.0F, scale.y);
+    const float z = std::copysign(1.0F, scale.z);
+    return {rotation.w, rotation.x * y * z, rotation.y * x * z, rotation.z * x * y};
+}
+
+}  // namespace
+
+Quaternion Node::Rotation() const {
+    auto rotation = mRotation;
+    for (const auto* above = mParent; above; above = above->mParent) {
+        rotation = above->mRotation * Mirrored(rotation, above->mScale);
+    }
+    return rotation;
+}
+
+Vector3 Node::WorldScale() const {
+    const auto scale = glm::mat3_cast(glm::conjugate(Rotation())) * WorldAxes();
+    return {scale[0].x, scale[1].y, scale[2].z};
+}
+
+void Node::SetPosition(const Vector3& position) {
+    SetLocalPosition(mParent ? mParent->InverseTransformPoint(position) : position);
+}
+
+void Node::SetRotation(const Quaternion& rotation) {
+    SetLocalRotation(glm::normalize(mParent ? mParent->WorldRotationToLocal(rotation) : rotation));
+}
+
+Quaternion Node::WorldRotationToLocal(const Quaternion& rotation) const {
+    return Mirrored(glm::conjugate(mRotation) * (mParent ? mParent->WorldRotationToLocal(rotation) : rotation), mScale);
+}
+
+void Node::LookAt(const Vector3& target, const Vector3& up) {
+    const auto direction = Normalized(target - Position());
+    if (direction != Vector3()) SetRotation(LookRotation(direction, up));
+}
+
+void Node::ClearChanged() {
+    // A move would not get past a stale node to set the flag again.
+    if (mWorldIsStale) UpdateWorld();
+    mChanged = false;
+}
+
+void Node::MarkMoved() {
+    mWorldIsStale = mChanged = true;
+    for (auto* child : mChildren) {
+        if (!child->mWorldIsStale) child->MarkMoved();
+    }
+}
+
+void Node::UpdateWorld() const {
+    const auto local = Compose(mPosition, mRotation, mScale);
+    if (mParent) {
+        // The bottom row of `local` is known, which saves a quarter of the products.
+        const auto& above = mParent->LocalToWorld();
+        const auto turned = [&](const Vector4& v) { return above[0] * v.x + above[1] * v.y + above[2] * v.z; };
+        mWorld = {turned(local[0]), turned(local[1]), turned(local[2]), turned(local[3]) + above[3]};
+    } else {
+        mWorld = local;
+    }
+    mWorldIsStale = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "support/near.h"
+
+namespace engine {
+namespace {
+using support::Near;
+
+TEST(Rotations, TurnAboutZThenXThenY) {
+    EXPECT_THAT(Euler({0, 90, 0}) * kForward, Near(kRight));
+    EXPECT_THAT(Euler({90, 90, 90}) * kRight, Near(kRight));
+    EXPECT_THAT(EulerAngles(Euler({-20, 200, 35})), Near(Vector3(340, 200, 35), 1e-3F));
+    EXPECT_THAT(EulerAngles(Euler({90, 50, 20})), Near(Vector3(90, 30, 0), 1e-2F));
+    EXPECT_THAT(LookRotation({1, 0, 0}) * kRight, Near(-kForward));
+    EXPECT_THAT(LookRotation(kUp) * kForward, Near(kUp));
+}
+
+TEST(Node, KeepsItsWorldPlacementUnderAMirroredParent) {
+    const auto parent = Node::Create();
+    parent->SetLocalPlacement({1, 2, 3}, Euler({10, 70, 0}), {-2, 2, 2});
+    const auto node = Node::Create();
+    node->SetLocalPlacement({4, 5, 6}, Euler({0, 30, 40}), {1, 2, 3});
+    const auto corner = node->TransformPoint({1, 1, 1});
+
+    node->SetParent(parent);
+    EXPECT_THAT(node->TransformPoint({1, 1, 1}), Near(corner));
+    EXPECT_THAT(node->EulerAngles(), Near(Vector3(0, 30, 40), 1e-3F));
+    EXPECT_THAT(node->LocalScale(), Near(Vector3(-0.5F, 1, 1.5F)));
+    EXPECT_THAT(node->WorldScale(), Near(Vector3(1, 2, 3)));
+
+    node->LookAt({4, 5, 9});
+    EXPECT_THAT(node->Forward(), Near(kForward));
+    EXPECT_THROW(parent->SetParent(node), runtime::ArgumentError);
+}
+
+TEST(Node, SeesEveryMoveOfAnAncestor) {
+    const auto top = Node::Create();
+    const auto leaf = Node::Create("leaf", Node::Create("middle", top));
+    for (const float x : {1.0F, 2.0F}) {
+        leaf->ClearChanged();
+        top->SetLocalPosition({x, 0, 0});
+        EXPECT_TRUE(leaf->HasChanged());
+    }
+    EXPECT_EQ(leaf->Position().x, 2);
+    leaf->SetParent(nullptr, Keep::LocalPlacement);
+    EXPECT_EQ(leaf->Position().x, 0);
+}
+
+TEST(Scene, FindsActiveNodesAndKeepsPersistentOnes) {
+    const auto top = Node::Create("top");
+    const auto hidden = Node::Create("arm", top);
+    const auto arm = Node::Create("arm", top);
+    const auto hand = Node::Create("hand", arm);
+    const auto other = Node::Create("other");
+    hidden->SetActive(false);
+
+    EXPECT_EQ(top->Find("arm"), hidden);
+    EXPECT_EQ(top->Find("arm/hand"), hand);
+    EXPECT_EQ(FindNode("arm"), arm);
+    EXPECT_EQ(FindNode("/top/arm/hand"), hand);
+    EXPECT_FALSE(FindNode("/arm") || FindNode("rm/hand") || FindNode("forearm"));
+
+    KeepAcrossScenes(*top);
+    Scene::Open("next", SceneMode::Single);
+    EXPECT_EQ(FindNode("hand"), hand);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(Node::Create()->GetScene()->Name(), "next");
+}
+
+}  // namespace
+}  // namespace engine
