@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <type_traits>
 #include <typeinfo>
 
@@ -31,6 +32,7 @@ public:
             data.root = dynamic_cast<Castable*>(declared);
         }
         if constexpr (Mortal<T>) data.lifetime = object.Life();
+        data.isCollection = std::ranges::range<T>;
         mData = std::make_shared<const Data>(std::move(data));
     }
 
@@ -38,6 +40,9 @@ public:
     [[nodiscard]] const std::type_info& TypeId() const { return *mData->whole.type; }
     [[nodiscard]] const void* Address() const { return mData->whole.address; }
     [[nodiscard]] const std::shared_ptr<const void>& Owner() const { return mData->owner; }
+
+    /// Whether the type that it was made from can be enumerated.
+    [[nodiscard]] bool IsCollection() const { return mData->isCollection; }
 
     /// Null if the object is gone or no `T`.
     template <class T>
@@ -63,6 +68,7 @@ private:
         View whole;
         Castable* root = nullptr;
         std::optional<Lifetime::Token> lifetime;
+        bool isCollection = false;
     };
 
     [[nodiscard]] void* CastByRegistry(const std::type_info& target) const;

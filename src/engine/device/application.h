@@ -12,6 +12,10 @@ struct ApplicationFacts {
     std::string productName = "Zorn";
     std::string identifier = "com.quillgame.zorn";
     std::string version = "1.0.0";
+    std::string engineVersion = "1.0.0";
+
+    /// Whether it runs inside an authoring tool rather than on a player's device.
+    bool isEditor = false;
 
     /// The application package, read-only, and the folder or URL of the files that it carries as they are.
     std::string packagePath;

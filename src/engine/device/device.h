@@ -22,6 +22,7 @@ struct DeviceFacts {
     int processorCount = 1;
     int processorMegahertz = 0;
     int memoryMegabytes = 0;
+    bool supportsVibration = false;
 
     /// As in "en-US" or "zh-CN".
     std::string locale;

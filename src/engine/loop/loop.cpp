@@ -25,6 +25,7 @@ using Actions = std::deque<std::function<void()>>;
 struct Loop {
     std::array<Actions, static_cast<std::size_t>(Phase::Render) + 1> systems;
     Actions loadHooks;
+    Actions pauseActions;
     Actions shutdownActions;
     double nextFrameDue = 0;
     bool paused = false;
@@ -36,10 +37,11 @@ constinit std::atomic<int> gExitCode = 0;
 
 Loop& TheLoop() { return runtime::Immortal<Loop>(); }
 
-void RunSystems(Phase phase) {
-    const auto& systems = TheLoop().systems[static_cast<std::size_t>(phase)];
-    for (std::size_t i = 0; i < systems.size(); ++i) runtime::Guarded(systems[i]);
+void RunAll(const Actions& actions) {
+    for (std::size_t i = 0; i < actions.size(); ++i) runtime::Guarded(actions[i]);
 }
+
+void RunSystems(Phase phase) { RunAll(TheLoop().systems[static_cast<std::size_t>(phase)]); }
 
 void DropEverythingPending() {
     detail::DiscardRoutines();
@@ -85,8 +87,12 @@ void RunLoadHooks() {
 bool IsPaused() { return TheLoop().paused; }
 
 void SetPaused(bool paused) {
-    if (std::exchange(TheLoop().paused, paused) != paused) ComponentDriver::AnnouncePause(paused);
+    if (std::exchange(TheLoop().paused, paused) == paused) return;
+    ComponentDriver::AnnouncePause(paused);
+    if (paused) RunAll(TheLoop().pauseActions);
 }
+
+void AtPause(std::function<void()> action) { TheLoop().pauseActions.push_back(std::move(action)); }
 
 bool IsFocused() { return TheLoop().focused; }
 

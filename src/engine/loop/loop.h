@@ -31,6 +31,9 @@ void SetPaused(bool paused);
 [[nodiscard]] bool IsFocused();
 void SetFocused(bool focused);
 
+/// Runs `action` each time the application is paused, after the components have been told.
+void AtPause(std::function<void()> action);
+
 /// Asks the program to end after this frame. Safe on any thread and in a signal handler.
 void RequestQuit(int exitCode = 0);
 [[nodiscard]] bool QuitRequested();

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "engine/device/application.h"
 #include "engine/device/preferences.h"
 #include "engine/device/typed_preferences.h"
+#include "engine/loop/loop.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "support/captured_log.h"
@@ -39,6 +41,15 @@ TEST_F(PreferenceStore, KeepsWhatWasSavedWithOneTypeToAName) {
     EXPECT_EQ(read.GetInt(""), -1);
     EXPECT_TRUE(read.HasKey("changes type"));
     EXPECT_FALSE(read.HasKey("unsaved"));
+}
+
+TEST_F(PreferenceStore, OfTheApplicationIsSavedWhenItPauses) {
+    Preferences::Instance().SetInt("a", 1);
+    TypedPreferences::Instance().Set("b", 2);
+    SetPaused(true);
+
+    EXPECT_EQ(Preferences(Application().persistentDataPath).GetInt("a"), 1);
+    EXPECT_EQ(TypedPreferences(Application().persistentDataPath).Get<int>("b"), 2);
 }
 
 TEST_F(PreferenceStore, KeepsTypedEntriesOfOneNameApart) {

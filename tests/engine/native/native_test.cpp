@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/device/screen.h"
 #include "engine/native/entry_point.h"
 #include "engine/native/plugin_bridge.h"
 
@@ -61,6 +62,17 @@ TEST(PluginBridge, ReportsWhatIsMissingOrOfAnotherType) {
     EXPECT_THROW((void)object.Get<int>("missing"), PluginError);
     EXPECT_THROW(object.Call<int>("echo", "text"), runtime::CastError);
     EXPECT_THROW(PluginObject().Call("echo", 1), runtime::InvalidOperationError);
+}
+
+TEST(PluginBridge, FindsTheShippedClassesUnlessOneIsInstalledInTheirPlace) {
+    constexpr auto kReplaced = "brae.kivaapptracking.anvil.AnvilMarshallingUtil";
+    InstallPluginClass(kReplaced, {.statics = std::make_shared<Echo>(runtime::ValueList{})});
+    Screen().safeInsets = {0, 0, 44, 0};
+    const auto tool = PluginObject::Create("com.quillgame.utils.PluginTool");
+
+    EXPECT_EQ(tool.Call<int>("GetNotchLength", 4), 44);
+    EXPECT_EQ(tool.Call<int>("GetNotchLength", 1), -1);
+    EXPECT_EQ(PluginObject::Class(kReplaced).Call<int>("echo", 5), 5);
 }
 
 TEST(PluginBridge, HasRoomForOnlySoManyFrames) {
