@@ -49,6 +49,25 @@ public:
         return std::exchange(mRoots, {});
     }
 
+    std::shared_ptr<Object> ReadDataAsset() {
+        try {
+            const auto json = runtime::ParseJson(mSource.text);
+            const auto& type = TypeNamed(json.at("type").get<std::string>());
+            if (type.IsA(typeid(Component))) throw FormatError("A component is no data asset.");
+            const auto target = type.Construct();
+            const auto asset = target.To<std::shared_ptr<Object>>();
+            asset->SetName(std::filesystem::path(mSource.fileName).stem());
+            for (const auto& [key, value] : json.items()) {
+                mField = key;
+                if (key != "type") type.Set(target, key, ToValue(value));
+            }
+            return asset;
+        } catch (const std::exception& error) {
+            const auto place = mField.empty() ? "" : fmt::format(", field '{}'", mField);
+            throw FormatError(fmt::format("{}{}: {}", mSource.fileName, place, error.what()));
+        }
+    }
+
 private:
     void NowAt(Node& node, std::string field) {
         mNode = node;
@@ -170,6 +189,8 @@ std::shared_ptr<Node> LoadTemplate(const SceneSource& source) {
     // The deleter's hold keeps the memory valid should the tree be destroyed before the pointer goes.
     return {root.Get(), [held = root->shared_from_this()](Node*) mutable { DestroyNow(std::exchange(held, nullptr)); }};
 }
+
+std::shared_ptr<Object> LoadDataAsset(const SceneSource& source) { return SceneReader(source).ReadDataAsset(); }
 
 Ref<Scene> LoadScene(const SceneSource& source, SceneMode mode) {
     const auto roots = SceneReader(source).Read([](Json file) { return std::move(file.at("nodes")); });

@@ -7,8 +7,8 @@
 
 #include "engine/scene/scene.h"
 
-/// Scenes and object templates in JSON; docs/formats/scene.md describes the text.
-/// Both readers throw a FormatError that names the file, the node and the field, and then leave nothing behind.
+/// Scenes, object templates and data assets in JSON; docs/formats/scene.md describes the text.
+/// The readers throw a FormatError that names the file, the node and the field, and then leave nothing behind.
 namespace engine {
 
 /// Gives the asset that a file refers to by name, or null.
@@ -23,6 +23,9 @@ struct SceneSource {
 /// A tree that is in no scene, so that none of its hooks ever runs; it is there to be cloned.
 /// It is destroyed when the last copy of the pointer goes.
 [[nodiscard]] std::shared_ptr<Node> LoadTemplate(const SceneSource& source);
+
+/// An object that is no node: a registered subclass of Object, named after the file, with its fields filled.
+[[nodiscard]] std::shared_ptr<Object> LoadDataAsset(const SceneSource& source);
 
 /// Opens a scene named after the file, without its folders and extension, and brings its nodes to life.
 Ref<Scene> LoadScene(const SceneSource& source, SceneMode mode);
