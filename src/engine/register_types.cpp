@@ -1,5 +1,6 @@
 #include "engine/register_types.h"
 
+#include "engine/render/render_types.h"
 #include "engine/scene/node.h"
 #include "runtime/type_builder.h"
 
@@ -10,6 +11,7 @@ void RegisterTypes() {
     module.Add<Object>().Property("Name", &Object::Name);
     module.Add<Node>().Base<Object>();
     module.Add<Component>().Base<Object>();
+    RegisterRenderTypes(module);
 }
 
 }  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/gpu/handle.h"
+
+#include <mutex>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gpu/context.h"
+#include "runtime/immortal.h"
+
+namespace engine::gpu {
+namespace {
+
+struct Garbage {
+    std::mutex mutex;
+    std::vector<std::pair<Kind, GLuint>> objects;
+};
+
+}  // namespace
+
+Handle::Handle(Kind kind) : mKind(kind) {
+    RequireContext();
+    switch (kind) {
+        case Kind::Texture: glGenTextures(1, &mName); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &mName); break;
+        case Kind::Buffer: glGenBuffers(1, &mName); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &mName); break;
+        case Kind::Program: mName = glCreateProgram(); break;
+    }
+}
+
+Handle::~Handle() {
+    if (mName == 0) return;
+    auto& garbage = runtime::Immortal<Garbage>();
+    const std::scoped_lock lock(garbage.mutex);
+    garbage.objects.emplace_back(mKind, mName);
+}
+
+void CollectGarbage() {
+    auto& garbage = runtime::Immortal<Garbage>();
+    const std::scoped_lock lock(garbage.mutex);
+    for (const auto& [kind, name] : garbage.objects) {
+        switch (kind) {
+            case Kind::Texture: glDeleteTextures(1, &name); break;
+            case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+            case Kind::Buffer: glDeleteBuffers(1, &name); break;
+            case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+            case Kind::Program: glDeleteProgram(name); break;
+        }
+    }
+    garbage.objects.clear();
+}
+
+}  // namespace engine::gpu

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <ostream>
+
+#include <gmock/gmock.h>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+inline void PrintTo(const Color32& color, std::ostream* out) {
+    *out << '(' << int{color.r} << ", " << int{color.g} << ", " << int{color.b} << ", " << int{color.a} << ')';
+}
+
+}  // namespace engine
+
+namespace support {
+
+[[nodiscard]] inline bool IsNear(engine::Color32 pixel, const engine::Color& color, int tolerance = 3) {
+    const auto wanted = engine::Color32::From(color);
+    return std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g), std::abs(pixel.b - wanted.b),
+                     std::abs(pixel.a - wanted.a)}) <= tolerance;
+}
+
+/// Matches a pixel that is an engine::Color, give or take rounding.
+MATCHER_P(Shows, color, "is near " + testing::PrintToString(engine::Color32::From(color))) {
+    return IsNear(arg, color);
+}
+
+/// How many of the picture's pixels are near `color`.
+[[nodiscard]] inline int CountPixels(const engine::Bitmap& picture, const engine::Color& color, int tolerance = 3) {
+    const auto matches = [&](engine::Color32 pixel) { return IsNear(pixel, color, tolerance); };
+    return static_cast<int>(std::ranges::count_if(picture.Pixels(), matches));
+}
+
+}  // namespace support
