@@ -53,6 +53,7 @@ public:
     ~FileReplacement();
 
     void Write(ByteView bytes) { mTemporary.Write(bytes); }
+    [[nodiscard]] const File& Written() const { return mTemporary; }
     void Commit();
 
 private:

@@ -14,6 +14,11 @@ std::string FullTypeName(const std::type_info& type) {
     return Replace(Replace(Demangle(type.name()), "(anonymous namespace)::", ""), "::", ".");
 }
 
+std::string ShortTypeName(const std::type_info& type) {
+    const auto name = FullTypeName(type);
+    return name.substr(name.rfind('.', name.find('<')) + 1);
+}
+
 std::string Demangle(const char* symbol) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
                                                            &std::free);

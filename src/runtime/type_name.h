@@ -13,6 +13,9 @@ template <class T>
     return FullTypeName(typeid(T));
 }
 
+/// Without its namespaces: "ClientTime".
+[[nodiscard]] std::string ShortTypeName(const std::type_info& type);
+
 /// A linker symbol as it reads in source; anything else is returned as it is.
 [[nodiscard]] std::string Demangle(const char* symbol);
 

@@ -33,6 +33,7 @@ public:
     }
 
     void Commit() {
+        if (mFile && mRequest.mOptions.verify) mRequest.mOptions.verify(mFile->Written());
         if (mFile) mFile->Commit();
         mRequest.mBody = std::move(mBody);
     }

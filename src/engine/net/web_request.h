@@ -3,13 +3,14 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/net/certificates.h"
-#include "runtime/bytes.h"
+#include "runtime/files.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct WebRequestOptions {
     std::filesystem::path savePath;
     /// A longer body is a failure.
     std::optional<std::uint64_t> sizeLimit;
+    /// Checks the saved file, on the request's thread, before it appears. What it throws is the request's error.
+    std::function<void(const runtime::File&)> verify;
     std::shared_ptr<const CertificateHandler> certificateHandler;
 };
 
@@ -29,6 +32,7 @@ public:
 
     [[nodiscard]] const std::string& Url() const { return mUrl; }
     [[nodiscard]] bool IsDone() const { return mDone; }
+    [[nodiscard]] bool KeepWaiting() const { return !mDone; }
 
     /// From 0 to 1; it stays 0 until the end if the length is unknown.
     [[nodiscard]] float Progress() const { return mProgress; }

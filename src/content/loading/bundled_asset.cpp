@@ -1,0 +1,52 @@
+#include "content/loading/bundled_asset.h"
+
+#include <utility>
+
+namespace zorn::asset {
+
+std::shared_ptr<Asset> BundledAsset::Create(const std::string& path, engine::AssetType type) {
+    auto asset = std::make_shared<BundledAsset>();
+    asset->pathOrURL = path;
+    asset->type = type;
+    return asset;
+}
+
+void BundledAsset::LoadImmediate() {
+    if (isDone()) return;
+    if (!mDependencies) return Finish("dependencies == null");
+    mDependencies->LoadImmediate();
+    const auto bundle = mDependencies->assetBundle();
+    if (!bundle) return Finish("dependencies.assetBundle == null");
+    OnLoaded(mRequest ? mRequest->AllAssets() : bundle->LoadWithSubAssets(pathOrURL, type));
+    mRequest.reset();
+}
+
+void BundledAsset::OnLoad() {
+    mDependencies = Dependencies::Load(pathOrURL);
+    SetStatus(LoadableStatus::DependentLoading);
+}
+
+void BundledAsset::OnUpdate() { status() == LoadableStatus::DependentLoading ? AwaitDependencies() : AwaitRequest(); }
+
+void BundledAsset::AwaitDependencies() {
+    SetProgress(mDependencies->progress() * 0.5F);
+    if (!mDependencies->isDone()) return;
+    const auto bundle = mDependencies->assetBundle();
+    if (!bundle) return Finish("assetBundle == null");
+    mRequest.emplace(bundle, pathOrURL, type);
+    SetStatus(LoadableStatus::Loading);
+}
+
+void BundledAsset::AwaitRequest() {
+    if (!mRequest) return Finish("request == null");
+    SetProgress(mRequest->Progress() * 0.5F + 0.5F);
+    if (mRequest->IsDone()) OnLoaded(std::exchange(mRequest, std::nullopt)->AllAssets());
+}
+
+void BundledAsset::OnUnload() {
+    if (mDependencies) std::exchange(mDependencies, nullptr)->Release();
+    mRequest.reset();
+    Asset::OnUnload();
+}
+
+}  // namespace zorn::asset
