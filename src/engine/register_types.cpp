@@ -2,6 +2,7 @@
 
 #include "engine/render/render_types.h"
 #include "engine/scene/node.h"
+#include "engine/ui/ui_types.h"
 #include "runtime/type_builder.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterTypes() {
     module.Add<Node>().Base<Object>();
     module.Add<Component>().Base<Object>();
     RegisterRenderTypes(module);
+    RegisterUiTypes(module);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_assets.h"
 #include "engine/render/render_feature.h"
 #include "engine/render/skinned_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -39,6 +40,7 @@ void AddEnumerations(runtime::Module& module) {
 }  // namespace
 
 void RegisterRenderTypes(runtime::Module& module) {
+    AddRenderAssetKinds();
     AddAssets(module);
     AddEnumerations(module);
     module.Add<Camera>();

@@ -17,6 +17,7 @@ class TypeBuilder;
 namespace engine {
 
 class Node;
+enum class Keep;
 
 namespace detail {
 class ComponentDriver;
@@ -63,6 +64,10 @@ protected:
 
     /// Only if OnCreated has run. The node and everything else that goes with it can still be used.
     virtual void OnDestroyed() {}
+
+    /// From SetParent on its own node, before any other hook; also on an inactive node and before OnCreated.
+    /// It must not add, move or destroy nodes or components.
+    virtual void OnParentChanged(Keep /*kept*/) {}
 
     /// For every created component on an active node, enabled or not.
     virtual void OnAppPause(bool /*paused*/) {}

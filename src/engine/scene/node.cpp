@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "runtime/immortal.h"
+#include "runtime/log.h"
 #include "runtime/type_name.h"
 #include "runtime/types.h"
 
@@ -60,6 +61,7 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
         const auto scale = WorldToLocal() * world;
         SetLocalScale({scale[0].x, scale[1].y, scale[2].z});
     }
+    for (const auto& component : mComponents) runtime::Guarded([&] { component->OnParentChanged(keep); });
     RefreshActivity();
 }
 

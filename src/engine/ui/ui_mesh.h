@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,6 +23,11 @@ struct UiMesh {
     void Clear() {
         vertices.clear();
         indices.clear();
+    }
+
+    [[nodiscard]] bool IsValid() const {
+        return indices.size() % 3 == 0 &&
+               std::ranges::all_of(indices, [&](auto index) { return index < vertices.size(); });
     }
 
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
