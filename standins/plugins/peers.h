@@ -48,7 +48,7 @@ inline engine::PluginClassDefinition UtilityClass() {
     struct Forwarder final : engine::PluginPeer {
         runtime::Value Invoke(std::string_view method, const runtime::ValueList& arguments) override {
             auto& client = runtime::Require(runtime::At(arguments, 0).Object<PluginPeer>(), "The client");
-            return client.Invoke(method, {arguments.begin() + 1, arguments.end()});
+            return client.Invoke(method, runtime::ValueList(arguments.begin() + 1, arguments.end()));
         }
     };
     return {.statics = std::make_shared<Forwarder>()};
