@@ -20,6 +20,8 @@ struct Garbage {
 
 Handle::Handle(Kind kind) : mKind(kind) {
     RequireContext();
+    // Also here, so that a program that only copies textures and never draws a frame does not pile them up.
+    CollectGarbage();
     switch (kind) {
         case Kind::Texture: glGenTextures(1, &mName); break;
         case Kind::Framebuffer: glGenFramebuffers(1, &mName); break;

@@ -34,7 +34,7 @@ private:
     unsigned mName = 0;
 };
 
-/// Deletes the objects of dropped handles. Main thread, between draws.
+/// Deletes the objects of dropped handles. Main thread only.
 void CollectGarbage();
 
 }  // namespace engine::gpu
