@@ -9,7 +9,8 @@ namespace runtime {
 std::string ToHex(ByteView bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
 
 void ByteReader::Seek(std::uint64_t position) {
-    if (position > mBytes.size()) throw FormatError(fmt::format("Offset {} lies beyond the end of the data.", position));
+    if (position > mBytes.size())
+        throw FormatError(fmt::format("Offset {} lies beyond the end of the data.", position));
     mPosition = position;
 }
 

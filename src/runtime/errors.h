@@ -77,7 +77,8 @@ decltype(auto) Require(Pointer&& pointer, std::string_view what) {
 /// `items[index]`, or a RangeError.
 template <class Items>
 decltype(auto) At(Items& items, std::ptrdiff_t index) {
-    if (index < 0 || index >= std::ssize(items)) throw RangeError("Index " + std::to_string(index) + " is out of range.");
+    if (index < 0 || index >= std::ssize(items))
+        throw RangeError("Index " + std::to_string(index) + " is out of range.");
     return items[static_cast<std::size_t>(index)];
 }
 

@@ -74,7 +74,7 @@ File::~File() {
 }
 
 std::uint64_t File::Size() const {
-    struct stat status {};
+    struct stat status{};
     if (fstat(mDescriptor, &status) != 0) Fail("measure");
     return static_cast<std::uint64_t>(status.st_size);
 }
