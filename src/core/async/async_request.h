@@ -60,10 +60,14 @@ public:
 
     /// Gives the result once the present run has ended; fails with InvalidOperationError if there is no such run.
     [[nodiscard]] runtime::Task<Pointer> Task() {
-        const auto keepAlive = this->weak_from_this().lock();
+        // Only weakly while it waits: a request whose routine was stopped for good must not keep itself alive
+        // through the code that awaits it. Whoever completes the request holds it while that code goes on.
+        const auto self = this->weak_from_this();
         const auto ended = runtime::Require(mAsyncResult, "The request's completion source").GetTask();
         co_await ended;
-        co_return Result();
+        const auto keepAlive = self.lock();
+        if (!keepAlive) runtime::ThrowNull("The completed request");
+        co_return keepAlive->Result();
     }
 
     [[nodiscard]] runtime::TaskStatus Status() const {
