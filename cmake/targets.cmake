@@ -12,9 +12,15 @@ add_library(zorn_test_pch OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_precompile_headers(zorn_test_pch PRIVATE ${ZORN_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(zorn_test_pch PRIVATE GTest::gmock)
 
-# Gives `target` every source file in and below the current folder.
+# Gives `target` every source file in and below the current folder, less those of folders below that are targets of
+# their own (they have a CMakeLists.txt).
 function(zorn_add_folder target pch)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list ${own_lists})
+        cmake_path(GET list PARENT_PATH folder)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM ${pch})
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
