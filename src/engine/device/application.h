@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ struct ApplicationFacts {
     /// Writable: what is kept, and what the system may clear.
     std::string persistentDataPath;
     std::string temporaryCachePath;
+
+    /// What the program was asked to pass on to the gameplay module.
+    std::vector<std::string> arguments;
 
     /// Whether frames go on while the window has no focus.
     bool runInBackground = false;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/vectors.h"
+
+namespace zorn::app {
+
+/// How the client was asked to run.
+struct ClientOptions {
+    std::filesystem::path package;
+    std::filesystem::path data;
+    bool headless = false;
+    std::optional<engine::Vector2Int> size;
+    /// Zero runs until the program is asked to quit.
+    int frames = 0;
+    std::filesystem::path screenshot;
+    std::vector<std::string> arguments;
+};
+
+/// Sets the engine up from `options`, opens the package's first scene and runs frames until the program is asked to
+/// quit, or for `frames`. Returns the exit code: what quitting asked for, or 1 after a failure that it has logged.
+[[nodiscard]] int RunClient(const ClientOptions& options);
+
+}  // namespace zorn::app

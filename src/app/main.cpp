@@ -1,0 +1,59 @@
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/client.h"
+#include "engine/loop/loop.h"
+
+namespace {
+
+void AskToQuit(int /*signal*/) { engine::RequestQuit(0); }
+
+/// "1280x720" as a size, or none.
+std::optional<engine::Vector2Int> ParseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &extra) != 2) return std::nullopt;
+    if (width < 16 || height < 16 || width > 16384 || height > 16384) return std::nullopt;
+    return engine::Vector2Int(width, height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zorn::app::ClientOptions options;
+    std::string size;
+
+    CLI::App cli("Runs the game's client: boots, updates its content and hands over to the gameplay module.",
+                 "zorn-client");
+    cli.add_option("--package", options.package, "The application package: a folder made by zorn-pack")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--data", options.data, "The folder that the client keeps its downloads and preferences in")
+        ->required();
+    cli.add_flag("--headless", options.headless, "Draw without a window, and end rather than wait for the user");
+    cli.add_option("--size", size, "The screen's size in pixels, as WIDTHxHEIGHT (default 1280x720)");
+    cli.add_option("--frames", options.frames, "End after this many frames")->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", options.screenshot, "Save the last frame's picture to this PNG file");
+    cli.add_option("arguments", options.arguments, "What follows -- is passed to the gameplay module");
+    cli.positionals_at_end();
+
+    try {
+        cli.parse(argc, argv);
+        if (!size.empty()) {
+            options.size = ParseSize(size);
+            if (!options.size) throw CLI::ValidationError("--size", "expects WIDTHxHEIGHT, such as 1280x720");
+        }
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+
+    std::signal(SIGINT, AskToQuit);
+    std::signal(SIGTERM, AskToQuit);
+    return zorn::app::RunClient(options);
+}
