@@ -1,5 +1,6 @@
 #include "engine/register_types.h"
 
+#include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_types.h"
@@ -14,6 +15,7 @@ void RegisterTypes() {
     module.Add<Component>().Base<Object>();
     RegisterRenderTypes(module);
     RegisterUiTypes(module);
+    RegisterAudioTypes(module);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "engine/audio/audio_device.h"
 #include "engine/device/screen.h"
 #include "engine/loop/loop.h"
 #include "engine/render/blit.h"
@@ -98,6 +99,7 @@ void OpenWindow(const std::string& title) {
     TheDisplay().window = std::make_unique<Window>(title);
     input::SetSource([] { TheDisplay().window->Poll(); });
     AtShutdown([] { TheDisplay().window.reset(); });
+    audio::UseSpeakers();
     Open();
 }
 
