@@ -1,5 +1,6 @@
 #include "engine/register_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/node.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
     RegisterRenderTypes(module);
     RegisterUiTypes(module);
     RegisterAudioTypes(module);
+    RegisterAnimationTypes(module);
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <AL/al.h>
 #include <fmt/format.h>
 #include <stb/stb_vorbis.h>
-
-#include <cmath>
-#include <cstdlib>
 
 #include "engine/audio/audio_device.h"
 #include "runtime/errors.h"
@@ -53,8 +53,8 @@ std::vector<std::int16_t> ConvertWaveSamples(const WaveFormat& format, runtime::
     const bool known = (format.encoding == kIntegers && (width == 1 || width == 2 || width == 3)) ||
                        (format.encoding == kFloats && width == 4);
     if (!known || format.bits % 8 != 0) {
-        throw FormatError(fmt::format("A wave of {}-bit samples in encoding {} cannot be read.", format.bits,
-                                      format.encoding));
+        throw FormatError(
+            fmt::format("A wave of {}-bit samples in encoding {} cannot be read.", format.bits, format.encoding));
     }
     const std::size_t count = data.size() / static_cast<std::size_t>(width);
     if (count > kMostSamples) throw FormatError("The wave is too long.");

@@ -1,10 +1,10 @@
 #include "engine/audio/audio_device.h"
 
+#include <vector>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-
-#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/loop/loop.h"
@@ -70,16 +70,24 @@ private:
 
     bool OpenLoopback() {
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
-        const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        const auto open =
+            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
         mRender = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         if (!open || !mRender) return false;
         mDevice = open(nullptr);
         if (!mDevice) return false;
         // One sample a frame for each ear, unfiltered, so that what a test reads follows from the sources alone.
-        const std::array<ALCint, 11> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                ALC_FLOAT_SOFT, ALC_FREQUENCY, audio::kMixFrequency,
-                                                ALC_HRTF_SOFT, ALC_FALSE, 0, 0, 0};
+        const std::array<ALCint, 11> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                                ALC_STEREO_SOFT,
+                                                ALC_FORMAT_TYPE_SOFT,
+                                                ALC_FLOAT_SOFT,
+                                                ALC_FREQUENCY,
+                                                audio::kMixFrequency,
+                                                ALC_HRTF_SOFT,
+                                                ALC_FALSE,
+                                                0,
+                                                0,
+                                                0};
         if (MakeContext(attributes.data())) return true;
         mRender = nullptr;
         return false;

@@ -218,7 +218,9 @@ void AudioSource::Release(Voice& voice) {
     voice.clip.reset();
 }
 
-AudioListener* AudioListener::Current() { return ActiveList<AudioListener>::Find([](const AudioListener&) { return true; }); }
+AudioListener* AudioListener::Current() {
+    return ActiveList<AudioListener>::Find([](const AudioListener&) { return true; });
+}
 
 void AudioListener::OnEnabled() { ActiveList<AudioListener>::Add(*this); }
 void AudioListener::OnDisabled() { ActiveList<AudioListener>::Remove(*this); }

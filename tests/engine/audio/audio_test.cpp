@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "runtime/errors.h"
 #include "support/frames.h"
+#include "tone_ogg.h"
 
 namespace engine {
 namespace {
@@ -74,9 +75,9 @@ TEST(AudioSource, FadesInAStraightLineBetweenTheDistances) {
         float blend;
         float expected;
     };
-    for (const auto& [place, blend, expected] : {Case{{0, 0, 0.5F}, 1, 1}, Case{{0, 0, 6}, 1, 0.5F},
-                                                 Case{{0, 0, 8.5F}, 1, 0.25F}, Case{{0, 0, 20}, 1, 0},
-                                                 Case{{0, 0, 20}, 0, 1}, Case{{0, 0, 20}, 0.5F, 0.5F}}) {
+    for (const auto& [place, blend, expected] :
+         {Case{{0, 0, 0.5F}, 1, 1}, Case{{0, 0, 6}, 1, 0.5F}, Case{{0, 0, 8.5F}, 1, 0.25F}, Case{{0, 0, 20}, 1, 0},
+          Case{{0, 0, 20}, 0, 1}, Case{{0, 0, 20}, 0.5F, 0.5F}}) {
         SCOPED_TRACE(testing::Message() << place.z << " at blend " << blend);
         source->GetNode().SetPosition(place);
         source->spatialBlend = blend;
@@ -198,6 +199,16 @@ TEST(AudioClip, ReadsTheEncodingsOfWaves) {
         EXPECT_THAT(clip->Samples(), testing::ElementsAreArray(samples));
     }
     EXPECT_FLOAT_EQ(AudioClip::Decode("Clip", Wave(1, 2, 16, std::vector<std::uint8_t>(32000)))->Length(), 1);
+}
+
+TEST(AudioClip, DecodesOggVorbis) {
+    const auto clip = AudioClip::Decode("Tone", kToneOgg);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->Frequency(), 8000);
+    EXPECT_NEAR(clip->Length(), 0.1F, 0.005F);
+    const auto samples = clip->Samples();
+    const auto peak = std::ranges::max(samples | std::views::transform([](std::int16_t s) { return std::abs(s); }));
+    EXPECT_NEAR(peak, 16000, 2500);
 }
 
 TEST(AudioClip, RefusesWhatItCannotPlay) {

@@ -1,0 +1,30 @@
+#include "engine/animation/animation_types.h"
+
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/motion.h"
+#include "engine/assets/asset_kinds.h"
+#include "runtime/type_builder.h"
+
+namespace engine {
+namespace {
+
+AssetBuilder DecodeClip(AssetFile file) {
+    return [clip = AnimationClip::Parse(file.Name(), file.Text())]() -> AssetObjects { return {clip}; };
+}
+
+AssetObjects BuildController(const AssetFile& file) { return {AnimatorController::Parse(file.Name(), file.Text())}; }
+
+}  // namespace
+
+void RegisterAnimationTypes(runtime::Module& module) {
+    AddAssetKind({".anim"}, DecodeClip);
+    AddAssetKind({".controller"}, OnMainThread(BuildController));
+    module.Add<AnimationClip>().Base<Object>();
+    module.Add<AnimatorController>().Base<Object>();
+    module.Add<Animation>();
+    module.Add<Animator>();
+    module.Add<SpringMover>();
+}
+
+}  // namespace engine
