@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/motion.h"
+#include "engine/animation/particle_system.h"
 #include "engine/assets/asset_kinds.h"
 #include "runtime/type_builder.h"
 
@@ -25,6 +26,12 @@ void RegisterAnimationTypes(runtime::Module& module) {
     module.Add<Animation>();
     module.Add<Animator>();
     module.Add<SpringMover>();
+    module.Add<EmitterShape>().Enumerators(
+        {{"Point", EmitterShape::Point}, {"Sphere", EmitterShape::Sphere}, {"Cone", EmitterShape::Cone}});
+    module.Add<SimulationSpace>().Enumerators({{"World", SimulationSpace::World}, {"Local", SimulationSpace::Local}});
+    module.Add<ParticleSystem>();
+    module.Add<ParticleRenderer>();
+    module.Add<TrailRenderer>();
 }
 
 }  // namespace engine
