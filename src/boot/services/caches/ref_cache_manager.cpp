@@ -1,0 +1,248 @@
+#include "boot/services/caches/ref_cache_manager.h"
+
+#include "core/utility/log.h"
+#include "engine/assets/text_asset.h"
+#include "engine/loop/time.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "runtime/type_name.h"
+
+namespace Game {
+namespace {
+
+using Zorn::Core::Utility::Log::PrintError;
+
+std::string TextOf(const engine::Object& obj) {
+    return obj.Name() + " (" + runtime::FullTypeName(typeid(obj)) + ")";
+}
+
+std::string_view KindName(AnvilObjectType type) {
+    switch (type) {
+        case AnvilObjectType::Mesh: return "Mesh";
+        case AnvilObjectType::Texture: return "Texture";
+        case AnvilObjectType::Materal: return "Materal";
+        case AnvilObjectType::Config: return "Config";
+        case AnvilObjectType::Aduio: return "Aduio";
+        case AnvilObjectType::Other: return "Other";
+        case AnvilObjectType::None: break;
+    }
+    return "None";
+}
+
+void Tell(AnvilRefCacheObject& entry) {
+    auto callback = std::exchange(entry.destroyCallback, nullptr);
+    if (!callback) return;
+    callback(entry.ref ? entry.obj : nullptr);
+}
+
+}  // namespace
+
+// One kind's pool.
+
+void AnvilRefObjectCachePool::Cache(const EngineObjectPointer& obj, const std::string& name, float life,
+                                    DestroyDelegate callback) {
+    if (auto* live = _assetDic.Find(name)) {
+        ++(*live)->referCount;
+        return;
+    }
+    if (auto* waiting = _recycleDic.Find(name)) {
+        auto dropped = std::move(*waiting);
+        _recycleDic.Remove(name);
+        Drop(*dropped);
+    }
+    auto entry = std::make_shared<AnvilRefCacheObject>(AnvilRefCacheObject{.objName = name,
+                                                                           .obj = obj,
+                                                                           .ref = engine::Ref<engine::Object>(obj),
+                                                                           .remainingLife = life,
+                                                                           .referCount = 1,
+                                                                           .life = life,
+                                                                           .id = obj->InstanceId(),
+                                                                           .destroyCallback = std::move(callback)});
+    _indexDic[entry->id] = entry;
+    _assetDic.Add(name, std::move(entry));
+}
+
+EngineObjectPointer AnvilRefObjectCachePool::Retrieve(std::string_view name) {
+    if (auto* live = _assetDic.Find(name)) {
+        ++(*live)->referCount;
+        return (*live)->ref ? (*live)->obj : nullptr;
+    }
+    auto* waiting = _recycleDic.Find(name);
+    if (waiting == nullptr) return nullptr;
+    auto entry = std::move(*waiting);
+    _recycleDic.Remove(name);
+    entry->remainingLife = entry->life;
+    entry->referCount = 1;
+    _indexDic[entry->id] = entry;
+    auto obj = entry->ref ? entry->obj : nullptr;
+    _assetDic.Add(entry->objName, std::move(entry));
+    return obj;
+}
+
+void AnvilRefObjectCachePool::Release(const engine::Ref<engine::Object>& obj) {
+    const auto found = _indexDic.find(obj.InstanceId());
+    if (found == _indexDic.end()) return;
+    auto entry = found->second;
+    if (--entry->referCount > 0 || entry->life <= 0) return;
+    _indexDic.erase(found);
+    _assetDic.Remove(entry->objName);
+    _recycleDic.Add(entry->objName, std::move(entry));
+}
+
+void AnvilRefObjectCachePool::Tick(float seconds) {
+    nameQueue.clear();
+    for (auto& [name, entry] : _recycleDic) {
+        entry->remainingLife -= seconds;
+        if (entry->remainingLife <= 0) nameQueue.push_back(name);
+    }
+    for (const auto& name : nameQueue) {
+        auto* waiting = _recycleDic.Find(name);
+        if (waiting == nullptr) continue;
+        auto entry = std::move(*waiting);
+        _recycleDic.Remove(name);
+        Drop(*entry);
+    }
+}
+
+void AnvilRefObjectCachePool::Dispose() {
+    // The callbacks may use the pool, so they run on copies.
+    std::vector<Entry> entries;
+    for (const auto& [name, entry] : _recycleDic) entries.push_back(entry);
+    for (const auto& [name, entry] : _assetDic) entries.push_back(entry);
+    _recycleDic = {};
+    _assetDic = {};
+    _indexDic.clear();
+    for (const auto& entry : entries) Drop(*entry);
+}
+
+void AnvilRefObjectCachePool::Drop(AnvilRefCacheObject& entry) {
+    Tell(entry);
+    entry.obj.reset();
+}
+
+// The manager.
+
+RefCacheManager& RefCacheManager::instance() {
+    static RefCacheManager* const manager = new RefCacheManager();
+    return *manager;
+}
+
+AnvilObjectType RefCacheManager::getAnvilAssetType(const engine::Object* obj) {
+    if (obj == nullptr) return AnvilObjectType::None;
+    if (dynamic_cast<const engine::Material*>(obj)) return AnvilObjectType::Materal;
+    if (dynamic_cast<const engine::Texture*>(obj)) return AnvilObjectType::Texture;
+    if (typeid(*obj) == typeid(engine::Mesh)) return AnvilObjectType::Mesh;
+    if (dynamic_cast<const engine::TextAsset*>(obj)) return AnvilObjectType::Config;
+    if (runtime::FullTypeName(typeid(*obj)) == "engine.AudioClip") return AnvilObjectType::Aduio;
+    if (dynamic_cast<const engine::Component*>(obj) || typeid(*obj) == typeid(engine::Node))
+        return AnvilObjectType::Other;
+    return AnvilObjectType::None;
+}
+
+AnvilRefObjectCachePool* RefCacheManager::Pool(AnvilObjectType type) {
+    const auto found = _anvilCachePoolDic.find(type);
+    return found != _anvilCachePoolDic.end() ? found->second.get() : nullptr;
+}
+
+void RefCacheManager::SaveCache(const EngineObjectPointer& obj, const std::string& cacheName, float remainingLife,
+                                DestroyDelegate destroyCallback) {
+    const auto type = getAnvilAssetType(obj.get());
+    if (type == AnvilObjectType::None) {
+        PrintError("Unknown cache type: {0}", obj ? TextOf(*obj) : std::string("null"));
+        return;
+    }
+    auto* pool = Pool(type);
+    if (pool == nullptr) {
+        auto& created = _anvilCachePoolDic[type];
+        created = std::make_unique<AnvilRefObjectCachePool>();
+        pool = created.get();
+        _anvilCachePoolList.push_back(pool);
+    }
+    pool->Cache(obj, cacheName, remainingLife, std::move(destroyCallback));
+}
+
+EngineObjectPointer RefCacheManager::RetrieveCache(AnvilObjectType type, std::string_view cacheName) {
+    auto* pool = Pool(type);
+    return pool ? pool->Retrieve(cacheName) : nullptr;
+}
+
+void RefCacheManager::ReleaseCache(const engine::Ref<engine::Object>& obj) {
+    if (!obj) {
+        PrintError(runtime::Value("Object you want to release is null!"));
+        return;
+    }
+    const auto type = getAnvilAssetType(obj.Get());
+    if (type == AnvilObjectType::None) {
+        PrintError("Unknown cache type: {0}", TextOf(*obj));
+        return;
+    }
+    auto* pool = Pool(type);
+    if (pool == nullptr) {
+        PrintError("Cache pool doesn't exist: {0}", KindName(type));
+        return;
+    }
+    pool->Release(obj);
+}
+
+void RefCacheManager::AddObjectToAutoDisposePool(const std::shared_ptr<IDisposable>& obj, const std::string& cacheName,
+                                                 float remainingLife, DisposeCallback destroyCallback) {
+    if (!obj || remainingLife <= 0) {
+        PrintError("Argument is error: {0} {1}", cacheName, remainingLife);
+        return;
+    }
+    _autoDisposableObjectPool.TryAdd(cacheName, DisposableCacheObject{.objName = cacheName,
+                                                                      .obj = obj,
+                                                                      .startTime = engine::Time::RealTime(),
+                                                                      .remainingLife = remainingLife,
+                                                                      .destroyCallback = std::move(destroyCallback)});
+}
+
+std::shared_ptr<IDisposable> RefCacheManager::RetrieveObjectFromDiposePool(std::string_view cacheName) {
+    auto* entry = _autoDisposableObjectPool.Find(cacheName);
+    if (entry == nullptr) return nullptr;
+    auto obj = std::move(entry->obj);
+    _autoDisposableObjectPool.Remove(cacheName);
+    return obj;
+}
+
+void RefCacheManager::ReleaseObjectInPool(std::string_view cacheName) { _autoDisposableObjectPool.Remove(cacheName); }
+
+void RefCacheManager::Tick() {
+    for (auto* pool : _anvilCachePoolList) pool->Tick(TICK_INTERVAL);
+
+    recyleObjQueue.clear();
+    const double now = engine::Time::RealTime();
+    for (const auto& [name, entry] : _autoDisposableObjectPool) {
+        if (now - entry.startTime >= entry.remainingLife) recyleObjQueue.push_back(entry);
+    }
+    for (auto& entry : recyleObjQueue) {
+        _autoDisposableObjectPool.Remove(entry.objName);
+        if (entry.destroyCallback) {
+            entry.destroyCallback(entry.obj);
+        } else {
+            entry.obj->Dispose();
+        }
+    }
+    recyleObjQueue.clear();
+}
+
+void RefCacheManager::Dispose() {
+    for (auto* pool : _anvilCachePoolList) pool->Dispose();
+    _anvilCachePoolList.clear();
+    _anvilCachePoolDic.clear();
+
+    std::vector<DisposableCacheObject> entries;
+    for (const auto& [name, entry] : _autoDisposableObjectPool) entries.push_back(entry);
+    _autoDisposableObjectPool = {};
+    for (auto& entry : entries) {
+        if (entry.destroyCallback) {
+            entry.destroyCallback(entry.obj);
+        } else {
+            entry.obj->Dispose();
+        }
+    }
+}
+
+}  // namespace Game
