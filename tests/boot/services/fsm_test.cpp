@@ -166,10 +166,9 @@ TEST(Fsm, KeepsNamedDataAndRejectsEmptyNames) {
     EXPECT_THROW((void)fsm->GetData<std::string>("x"), runtime::CastError);
     EXPECT_TRUE(fsm->RemoveData("x"));
     EXPECT_EQ(fsm->GetData<int>("x"), std::nullopt);
-    for (const auto& use : std::vector<std::function<void()>>{[&] { (void)fsm->HasData(""); },
-                                                              [&] { (void)fsm->GetData(""); },
-                                                              [&] { fsm->SetData("", 1); },
-                                                              [&] { fsm->RemoveData(""); }}) {
+    for (const auto& use :
+         std::vector<std::function<void()>>{[&] { (void)fsm->HasData(""); }, [&] { (void)fsm->GetData(""); },
+                                            [&] { fsm->SetData("", 1); }, [&] { fsm->RemoveData(""); }}) {
         EXPECT_THROW(use(), runtime::ArgumentError);
     }
 }

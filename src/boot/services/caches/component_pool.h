@@ -67,7 +67,8 @@ public:
     [[nodiscard]] engine::Ref<T> GetPooledComponent() {
         auto* cache = FindOrCreate(typeid(T));
         if (cache == nullptr) return nullptr;
-        cache->SetTemplateFactory([](engine::Node& node) { return engine::Ref<engine::Component>(node.AddComponent<T>()); });
+        cache->SetTemplateFactory(
+            [](engine::Node& node) { return engine::Ref<engine::Component>(node.AddComponent<T>()); });
         return cache->GetPooledComponent().template As<T>();
     }
 

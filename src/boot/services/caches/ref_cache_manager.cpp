@@ -14,9 +14,7 @@ namespace {
 
 using Zorn::Core::Utility::Log::PrintError;
 
-std::string TextOf(const engine::Object& obj) {
-    return obj.Name() + " (" + runtime::FullTypeName(typeid(obj)) + ")";
-}
+std::string TextOf(const engine::Object& obj) { return obj.Name() + " (" + runtime::FullTypeName(typeid(obj)) + ")"; }
 
 std::string_view KindName(AnvilObjectType type) {
     switch (type) {
@@ -77,7 +75,8 @@ EngineObjectPointer AnvilRefObjectCachePool::Retrieve(std::string_view name) {
     entry->referCount = 1;
     _indexDic[entry->id] = entry;
     auto obj = entry->ref ? entry->obj : nullptr;
-    _assetDic.Add(entry->objName, std::move(entry));
+    auto key = entry->objName;
+    _assetDic.Add(std::move(key), std::move(entry));
     return obj;
 }
 
@@ -87,8 +86,9 @@ void AnvilRefObjectCachePool::Release(const engine::Ref<engine::Object>& obj) {
     auto entry = found->second;
     if (--entry->referCount > 0 || entry->life <= 0) return;
     _indexDic.erase(found);
-    _assetDic.Remove(entry->objName);
-    _recycleDic.Add(entry->objName, std::move(entry));
+    auto name = entry->objName;
+    _assetDic.Remove(name);
+    _recycleDic.Add(std::move(name), std::move(entry));
 }
 
 void AnvilRefObjectCachePool::Tick(float seconds) {

@@ -16,7 +16,15 @@
 namespace Game {
 
 /// The kind of a cached engine object; each kind has its own pool. The names are the store's own.
-enum class AnvilObjectType : std::int32_t { Mesh = 0, Texture = 1, Materal = 2, Config = 3, Aduio = 4, Other = 5, None = 6 };
+enum class AnvilObjectType : std::int32_t {
+    Mesh = 0,
+    Texture = 1,
+    Materal = 2,
+    Config = 3,
+    Aduio = 4,
+    Other = 5,
+    None = 6
+};
 
 using EngineObjectPointer = std::shared_ptr<engine::Object>;
 

@@ -283,8 +283,8 @@ protected:
         if (IsRunning()) detail::ThrowArgument("FSM is running, can not start again.");
         auto* state = Find(stateType);
         if (state == nullptr) {
-            detail::ThrowArgument(runtime::Format("FSM '{0}' can not start state '{1}' which is not exist.",
-                                                  FullName(), runtime::FullTypeName(stateType)));
+            detail::ThrowArgument(runtime::Format("FSM '{0}' can not start state '{1}' which is not exist.", FullName(),
+                                                  runtime::FullTypeName(stateType)));
         }
         mCurrentStateTime = 0;
         m_CurrentState = state;

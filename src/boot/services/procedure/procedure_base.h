@@ -12,9 +12,7 @@ using ProcedureOwner = Fsm::IFsm<ProcedureManager>;
 /// overrides what it needs.
 class ProcedureBase : public Fsm::FsmState<ProcedureManager> {
 protected:
-    runtime::Task<> OnInit(ProcedureOwner& procedureOwner) override {
-        co_await FsmState::OnInit(procedureOwner);
-    }
+    runtime::Task<> OnInit(ProcedureOwner& procedureOwner) override { co_await FsmState::OnInit(procedureOwner); }
     void OnEnter(ProcedureOwner& procedureOwner) override { FsmState::OnEnter(procedureOwner); }
     void OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override {
         FsmState::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/loop/clock.h"
 #include "engine/loop/time.h"
 
 namespace Game {
@@ -226,9 +227,10 @@ bool ClientTime::IsDue(int kind, std::int32_t accumulated) {
 }
 
 std::int32_t ClientTime::ReadTick() {
-    // Milliseconds, wrapped to 32 bits as the tick has always been.
-    const auto milliseconds = static_cast<std::int64_t>(engine::Time::RealTime() * 1000);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(milliseconds));
+    // Whole milliseconds, wrapped to 32 bits; read from the clock's integer count, so that no rounding of seconds
+    // loses one.
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(engine::GetClock().Elapsed());
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(milliseconds.count()));
 }
 
 }  // namespace Game

@@ -83,8 +83,8 @@ std::string SystemTimeToString(runtime::DateTime time, bool showHours, bool show
                         showMilliSeconds, delimiter);
 }
 
-std::string SystemTimeToString(bool showHours, bool showMinutes, bool showSeconds, bool showTenths,
-                               bool showHundredths, bool showMilliSeconds, char delimiter) {
+std::string SystemTimeToString(bool showHours, bool showMinutes, bool showSeconds, bool showTenths, bool showHundredths,
+                               bool showMilliSeconds, char delimiter) {
     return SystemTimeToString(LocalNow(), showHours, showMinutes, showSeconds, showTenths, showHundredths,
                               showMilliSeconds, delimiter);
 }

@@ -33,9 +33,9 @@ struct Units {
 [[nodiscard]] Units SystemTimeToUnits();
 [[nodiscard]] float SystemTimeToSeconds(runtime::DateTime time);
 [[nodiscard]] float SystemTimeToSeconds();
-[[nodiscard]] std::string SystemTimeToString(runtime::DateTime time, bool showHours, bool showMinutes,
-                                             bool showSeconds, bool showTenths, bool showHundredths,
-                                             bool showMilliSeconds, char delimiter = ':');
+[[nodiscard]] std::string SystemTimeToString(runtime::DateTime time, bool showHours, bool showMinutes, bool showSeconds,
+                                             bool showTenths, bool showHundredths, bool showMilliSeconds,
+                                             char delimiter = ':');
 [[nodiscard]] std::string SystemTimeToString(bool showHours, bool showMinutes, bool showSeconds, bool showTenths,
                                              bool showHundredths, bool showMilliSeconds, char delimiter = ':');
 

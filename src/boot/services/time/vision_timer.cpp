@@ -130,9 +130,7 @@ float VisionTimer::Handle::DurationLeft() const {
     return TimeUntilNextIteration() + m_Event->Interval * static_cast<float>(IterationsLeft() - 1);
 }
 
-float VisionTimer::Handle::TimeOfLastIteration() const {
-    return Active() ? engine::Time::Now() + DurationLeft() : 0;
-}
+float VisionTimer::Handle::TimeOfLastIteration() const { return Active() ? engine::Time::Now() + DurationLeft() : 0; }
 
 float VisionTimer::Handle::Delay() const {
     // Ties go to even, as the default rounding mode has them.
@@ -162,8 +160,7 @@ void VisionTimer::In(Seconds delay, Callback callback, std::int32_t iterations, 
     Schedule(delay, std::move(callback), {}, {}, timerHandle, iterations, Seconds(-1));
 }
 
-void VisionTimer::In(Seconds delay, Callback callback, std::int32_t iterations, Seconds interval,
-                     Handle* timerHandle) {
+void VisionTimer::In(Seconds delay, Callback callback, std::int32_t iterations, Seconds interval, Handle* timerHandle) {
     Schedule(delay, std::move(callback), {}, {}, timerHandle, iterations, interval);
 }
 
@@ -176,8 +173,8 @@ void VisionTimer::In(Seconds delay, ArgCallback callback, Argument arguments, st
     Schedule(delay, {}, std::move(callback), std::move(arguments.value), timerHandle, iterations, Seconds(-1));
 }
 
-void VisionTimer::In(Seconds delay, ArgCallback callback, Argument arguments, std::int32_t iterations,
-                     Seconds interval, Handle* timerHandle) {
+void VisionTimer::In(Seconds delay, ArgCallback callback, Argument arguments, std::int32_t iterations, Seconds interval,
+                     Handle* timerHandle) {
     Schedule(delay, {}, std::move(callback), std::move(arguments.value), timerHandle, iterations, interval);
 }
 
@@ -185,8 +182,8 @@ void VisionTimer::Start(Handle& timerHandle) {
     In(Seconds(kStopwatchSeconds), Callback("DoNothing", &DoNothing), &timerHandle);
 }
 
-void VisionTimer::Schedule(Seconds time, Callback func, ArgCallback argFunc, runtime::Value args,
-                           Handle* timerHandle, std::int32_t iterations, Seconds interval) {
+void VisionTimer::Schedule(Seconds time, Callback func, ArgCallback argFunc, runtime::Value args, Handle* timerHandle,
+                           std::int32_t iterations, Seconds interval) {
     if (!func && !argFunc) {
         runtime::LogError("Error: (VisionTimer) Aborted event because function is null.");
         return;

@@ -152,8 +152,8 @@ public:
     static void In(Seconds delay, ArgCallback callback, Argument arguments, Handle* timerHandle = nullptr);
     static void In(Seconds delay, ArgCallback callback, Argument arguments, std::int32_t iterations,
                    Handle* timerHandle = nullptr);
-    static void In(Seconds delay, ArgCallback callback, Argument arguments, std::int32_t iterations,
-                   Seconds interval, Handle* timerHandle = nullptr);
+    static void In(Seconds delay, ArgCallback callback, Argument arguments, std::int32_t iterations, Seconds interval,
+                   Handle* timerHandle = nullptr);
 
     /// Makes `timerHandle` a stopwatch: its Duration counts unpaused running time for ten years.
     static void Start(Handle& timerHandle);
