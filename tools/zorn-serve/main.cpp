@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
 
     const auto root = fs::canonical(folder);
     httplib::Server server;
+    // Stopping waits for idle connections to time out.
+    server.set_keep_alive_timeout(1);
     server.Get(".*", [&root](const httplib::Request& request, httplib::Response& response) {
         Answer(root, request, response);
     });

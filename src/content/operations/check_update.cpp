@@ -79,7 +79,8 @@ void CheckUpdate::Compare() {
 
 std::shared_ptr<DownloadFiles> CheckUpdate::DownloadAsync() {
     std::vector<DownloadInfo> files;
-    for (const auto& entry : std::exchange(mChanges, {})) {
+    const auto changes = std::exchange(mChanges, {});
+    for (const auto& entry : changes) {
         files.push_back(Versions::GetDownloadInfo(entry.file, entry.hash, entry.size));
     }
     auto download = Versions::DownloadAsync(std::move(files));
