@@ -113,6 +113,21 @@ TEST_F(Downloads, KeepWhatArrivedBeforeACutAndResumeFromItsLastByte) {
     EXPECT_EQ(server.Requests("/a").back().headers["range"], "bytes=4999-");
 }
 
+TEST_F(Downloads, ResumeOverFtp) {
+    std::filesystem::create_directory(scratch / "served");
+    runtime::ReplaceFile(scratch / "served/a.bin", body);
+    const Process ftp({"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "0", "-d", scratch / "served"});
+    // What the device holds differs from the server's file, which shows that only the rest is fetched.
+    const std::string partial(5000, 'x');
+    const auto savePath = DownloadFolder() / "a.bin";
+    runtime::ReplaceFile(savePath, partial);
+
+    const auto url = fmt::format("ftp://127.0.0.1:{}/a.bin", ftp.Port());
+    const auto download = RunDownload(Download::DownloadAsync(url, savePath, {}, std::ssize(body)));
+    EXPECT_EQ(download->status(), DownloadStatus::Success) << download->error();
+    EXPECT_EQ(Contents(savePath), partial.substr(0, 4999) + body.substr(4999));
+}
+
 TEST_F(Downloads, FailForAServerWhoseCertificateIsNotTrusted) {
     LoopbackServer secure({.tls = true});
     secure.Serve("/a", Reply{.body = body});

@@ -45,6 +45,8 @@ struct Variant {
     bool encrypt;
 };
 
+void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
+
 class Update : public ContentTest, public testing::WithParamInterface<Variant> {};
 
 TEST_P(Update, TakesThePackageFromVersion1To2AndLoadsANewAssetWithItsDependencies) {
