@@ -80,11 +80,11 @@ TEST_F(Downloads, EndInAClearErrorOrTheRightFileAndARetryRecovers) {
         server.ServeOnce(path, row.reply);
         server.Serve(path, Reply{.body = body});
 
-        const auto download = RunDownload(Download::DownloadAsync(
-            {.hash = row.checksHash ? Utility::ComputeHash(runtime::AsBytes(body)) : "",
-             .savePath = savePath.string(),
-             .size = row.size,
-             .url = server.Url(path)}));
+        const auto download = RunDownload(
+            Download::DownloadAsync({.hash = row.checksHash ? Utility::ComputeHash(runtime::AsBytes(body)) : "",
+                                     .savePath = savePath.string(),
+                                     .size = row.size,
+                                     .url = server.Url(path)}));
         if (row.error.empty()) {
             EXPECT_EQ(download->status(), DownloadStatus::Success) << download->error();
         } else {
@@ -190,8 +190,8 @@ TEST_F(Downloads, JoinOnlyADownloadThatIsStillUnderWay) {
     ASSERT_TRUE(Download::Cache().contains(server.Url("/a")));
 
     int calls = 0;
-    const auto second = Download::DownloadAsync(server.Url("/a"), DownloadFolder() / "a",
-                                                [&calls](Download&) { ++calls; });
+    const auto second =
+        Download::DownloadAsync(server.Url("/a"), DownloadFolder() / "a", [&calls](Download&) { ++calls; });
     EXPECT_NE(second, first);
     EXPECT_EQ(Download::DownloadAsync(server.Url("/a"), DownloadFolder() / "a"), second);
     EXPECT_TRUE(support::RunUntil([&] { return calls == 1; }));

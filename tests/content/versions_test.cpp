@@ -124,12 +124,11 @@ TEST_F(Manifests, ShareOneObjectWhenRegisteredAgainAndAnswerInLoadOrder) {
 
 TEST_F(Manifests, ReadVersionFilesWithSafeNamesAndSizesOnly) {
     const auto versions = [](std::string_view file, std::string_view size) {
-        return fmt::format(R"({{"timestamp": 5, "data": [{{"name": "Main", "file": "{}", "size": {}}}]}})", file,
-                           size);
+        return fmt::format(R"({{"timestamp": 5, "data": [{{"name": "Main", "file": "{}", "size": {}}}]}})", file, size);
     };
     EXPECT_EQ(BuildVersions::FromJson(versions("sub/main_1.json", "10")).data.front().file, "sub/main_1.json");
-    for (const auto& [file, size] : {std::pair("../main.json", "1"), {"/main.json", "1"}, {"", "1"},
-                                     {"main.json", "-1"}, {"main.json", "1e3"}}) {
+    for (const auto& [file, size] :
+         {std::pair("../main.json", "1"), {"/main.json", "1"}, {"", "1"}, {"main.json", "-1"}, {"main.json", "1e3"}}) {
         SCOPED_TRACE(file);
         EXPECT_THROW((void)BuildVersions::FromJson(versions(file, size)), runtime::FormatError);
     }
@@ -196,8 +195,8 @@ TEST_F(Presence, FindsNoBundleBehindABrokenHeader) {
 
 TEST(Utility, FormatsSizesForPeople) {
     const std::pair<std::int64_t, std::string_view> cases[] = {
-        {0, "0 B"},         {-5, "0 B"},     {5, "5 B"},          {1023, "1023 B"},
-        {1536, "1.5 KB"},   {1152, "1.13 KB"}, {1048576, "1 MB"}, {std::int64_t{1} << 30, "1 GB"},
+        {0, "0 B"},       {-5, "0 B"},       {5, "5 B"},        {1023, "1023 B"},
+        {1536, "1.5 KB"}, {1152, "1.13 KB"}, {1048576, "1 MB"}, {std::int64_t{1} << 30, "1 GB"},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(Utility::FormatBytes(bytes), text) << bytes;
     EXPECT_EQ(Utility::ToHash(runtime::Bytes{0x0A, 0xFF}), "0aff");
