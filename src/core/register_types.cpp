@@ -5,6 +5,7 @@
 #include "core/hotfix/hotfix_event_trigger.h"
 #include "core/hotfix/hotfix_mb_container.h"
 #include "core/reflection/type_search.h"
+#include "core/ui/ui_atlas.h"
 #include "runtime/type_builder.h"
 
 namespace Zorn::Core {
@@ -33,6 +34,9 @@ void RegisterTypes() {
     module.Add<PersistAcrossScenes>().Base<engine::Component>();
     AddReflection(module);
     AddHotfix(module);
+    module.Add<UIAtlasMode>().Enumerators(
+        {{"Atlas", UIAtlasMode::Atlas}, {"Icons", UIAtlasMode::Icons}, {"FullBG", UIAtlasMode::FullBG}});
+    module.Add<UIAtlas>();
 }
 
 }  // namespace Zorn::Core

@@ -125,20 +125,31 @@ private:
 
 }  // namespace
 
-void ReadRichText(std::string_view text, const CharacterStyle& base, bool readTags, std::vector<StyledCharacter>& out) {
+void ReadRichText(std::string_view text, const CharacterStyle& base, bool readTags, std::vector<StyledCharacter>& out,
+                  std::vector<std::size_t>* sources) {
     out.clear();
+    if (sources) sources->clear();
     TagReader tags(base, out);
     for (std::size_t position = 0; position < text.size();) {
+        const std::size_t begin = position;
         if (readTags && text[position] == '<') {
             const auto end = text.find_first_of("<>", position + 1);
             const bool closed = end != std::string_view::npos && text[end] == '>';
+            const auto count = out.size();
             if (closed && tags.Apply(text.substr(position + 1, end - position - 1))) {
+                if (sources && out.size() > count) sources->push_back(begin);
                 position = end + 1;
                 continue;
             }
         }
         out.push_back({runtime::NextCodePoint(text, position), tags.Style()});
+        if (sources) sources->push_back(begin);
     }
+}
+
+bool DrawsQuad(char32_t c) {
+    const bool blank = c <= U' ' || c == 0x85 || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x3000;
+    return c == StyledCharacter::kPlaceholder || !blank;
 }
 
 }  // namespace engine

@@ -32,7 +32,12 @@ struct StyledCharacter {
 ///     <size=20> ... </size>      <b> ... </b>      <i> ... </i>      <a anything> ... </a>
 ///     <quad size=32 width=1 />   leaves room for a picture
 ///
-/// A colour's alpha is multiplied by that of `base`.
-void ReadRichText(std::string_view text, const CharacterStyle& base, bool readTags, std::vector<StyledCharacter>& out);
+/// A colour's alpha is multiplied by that of `base`. With `sources`, it also gets where each character begins in
+/// `text`, in bytes; a placeholder begins at its tag.
+void ReadRichText(std::string_view text, const CharacterStyle& base, bool readTags, std::vector<StyledCharacter>& out,
+                  std::vector<std::size_t>* sources = nullptr);
+
+/// Whether a text generator gives the character a quad: white space and control characters have none.
+[[nodiscard]] bool DrawsQuad(char32_t character);
 
 }  // namespace engine

@@ -10,7 +10,7 @@ constexpr int kSpacesInTab = 4;
 /// Each try has a larger texture; a text that overflows even the largest loses some glyphs.
 constexpr int kTriesToFitTexture = 4;
 
-bool IsBlank(char32_t c) { return c <= U' ' || c == 0x85 || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x3000; }
+bool IsBlank(char32_t c) { return !DrawsQuad(c); }
 
 bool IsIdeographic(char32_t c) { return c >= 0x2E80; }
 

@@ -1,0 +1,84 @@
+#include "presentation/register_types.h"
+
+#include "presentation/render_features/render_feature_types.h"
+#include "presentation/ui/button_assist.h"
+#include "presentation/ui/click_menu.h"
+#include "presentation/ui/global_notice_view.h"
+#include "presentation/ui/gray_graphics.h"
+#include "presentation/ui/interface_shaders.h"
+#include "presentation/ui/link_sprite_text.h"
+#include "presentation/ui/node_followers.h"
+#include "presentation/ui/pointer_forwarders.h"
+#include "presentation/ui/safe_area.h"
+#include "presentation/ui/screen_fit.h"
+#include "presentation/ui/tab_view.h"
+#include "presentation/ui/text_effects.h"
+#include "presentation/ui/text_style.h"
+#include "presentation/ui/toast_panel.h"
+#include "presentation/ui/ui_root.h"
+#include "presentation/ui/ui_wait.h"
+#include "runtime/type_builder.h"
+
+namespace Game {
+namespace {
+
+void AddScreenFitting(runtime::Module& module) {
+    module.Add<ScreenMatchType>().Enumerators({{"ShowAll", ScreenMatchType::ShowAll},
+                                               {"Width", ScreenMatchType::Width},
+                                               {"Height", ScreenMatchType::Height}});
+    module.Add<FitSafeArea>();
+    module.Add<CanvasScale>();
+    module.Add<UIBackgroundAdjust>();
+    module.Add<FitDynamicResolution>();
+}
+
+void AddInterfaceFramework(runtime::Module& module) {
+    module.Add<UIRoot>();
+    module.Add<UIWait>();
+    module.Add<UIScreenAdaptor>();
+    module.Add<ClickMenu>();
+    module.Add<TabView>();
+    module.Add<TabButton>();
+    module.Add<DragPanel>();
+    module.Add<ScrollRectOnDrag>();
+    module.Add<SceneNodeActive>();
+    module.Add<RectSizeFollow>();
+}
+
+void AddTextsAndButtons(runtime::Module& module) {
+    module.Add<LinkSpriteText>();
+    module.Add<WText>();
+    module.Add<Gradient>();
+    module.Add<TextStyle>();
+    module.Add<TextStyleManager>();
+    module.Add<TextStyleSelector>();
+    module.Add<TextStyleCamera>();
+    module.Add<ButtonAssist>();
+    module.Add<DelayClickEvent>();
+    module.Add<GrayGraphics>();
+}
+
+void AddFeedback(runtime::Module& module) {
+    module.Add<ToastType>().Enumerators({{"None", ToastType::None},
+                                         {"Log", ToastType::Log},
+                                         {"RewardLog", ToastType::RewardLog},
+                                         {"Error", ToastType::Error}});
+    module.Add<Toast>();
+    module.Add<RollToast>();
+    module.Add<ToastPanel>();
+    module.Add<GlobalNoticeView>();
+}
+
+}  // namespace
+
+void RegisterPresentationTypes() {
+    auto& module = runtime::OpenModule("Presentation");
+    AddScreenFitting(module);
+    AddInterfaceFramework(module);
+    AddTextsAndButtons(module);
+    AddFeedback(module);
+    RegisterRenderFeatureTypes(module);
+    RegisterInterfaceShaders();
+}
+
+}  // namespace Game
