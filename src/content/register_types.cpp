@@ -1,5 +1,6 @@
 #include "content/register_types.h"
 
+#include "content/benchmark.h"
 #include "content/download/downloader.h"
 #include "content/loading/scene.h"
 #include "content/loading/web_bundle.h"
@@ -11,6 +12,7 @@ namespace zorn::asset {
 
 void RegisterTypes() {
     auto& module = runtime::OpenModule("Content");
+    module.Add<Benchmark>();
     module.Add<Downloader>();
     module.Add<Updater>();
 
