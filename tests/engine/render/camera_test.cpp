@@ -21,6 +21,7 @@ TEST(Camera, OverlaysDrawOverTheBaseInListOrderWhateverTheDepth) {
     }
 
     const Bitmap picture = CaptureScreen();
+    support::WritePicture("stacked_cameras", picture);
     EXPECT_EQ(CountPixels(picture, kBlue), 20 * 20);
     EXPECT_EQ(CountPixels(picture, kGreen), 40 * 40 - 20 * 20);
     EXPECT_EQ(CountPixels(picture, kRed), 60 * 60 - 40 * 40);

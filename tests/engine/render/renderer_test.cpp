@@ -35,10 +35,13 @@ TEST(SkinnedRenderer, FollowsItsBonesWhereverItsNodeIs) {
     const auto arm = Arm();
     arm->GetNode().SetPosition({-500, 0, 0});
     arm->bones[3]->SetPosition({40, 50, 0});
-    EXPECT_EQ(CountPixels(CaptureScreen().Crop({40, 45, 20, 10}), kRed), 200);
+    const Bitmap straight = CaptureScreen();
+    support::WritePicture("skinned_straight", straight);
+    EXPECT_EQ(CountPixels(straight.Crop({40, 45, 20, 10}), kRed), 200);
 
     arm->bones[255]->SetLocalEulerAngles({0, 0, 90});
     const Bitmap bent = CaptureScreen();
+    support::WritePicture("skinned_bent", bent);
     EXPECT_EQ(CountPixels(bent.Crop({45, 50, 10, 10}), kRed), 100);
     EXPECT_EQ(CountPixels(bent, kRed), 175);
 }

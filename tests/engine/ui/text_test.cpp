@@ -62,6 +62,7 @@ TEST_F(UiText, DrawsLatinAndChineseWhereItIsAligned) {
     Text& chinese = Label(root, {0, 0, 400, 300}, "一", 100);
     chinese.SetAlignment(TextAlignment::LowerRight);
     const Bitmap picture = CaptureScreen();
+    support::WritePicture("latin_and_chinese", picture);
 
     // The letter's foot is at its bottom, and the character is one stroke across its square.
     EXPECT_GT(CountPixels(picture.Crop({25, 200, 40, 30}), kRed), 100);
@@ -74,6 +75,7 @@ TEST_F(UiText, DrawsLatinAndChineseWhereItIsAligned) {
 TEST_F(UiText, StaysAsItWasWhenAnotherFillsTheFontsTexture) {
     Label(root, {0, 0, 400, 300}, "进球 Goal", 60);
     const Bitmap before = CaptureScreen();
+    support::WritePicture("goal_in_two_scripts", before);
     const auto firstTexture = Font::Default()->GetTexture();
 
     std::string many;
