@@ -156,6 +156,21 @@ TEST(Camera, DebugShapesLastOneFrame) {
     EXPECT_EQ(CountPixels(CaptureScreen(), kBlack), 100 * 100);
 }
 
+TEST(Display, AWindowShowsWhatTheHeadlessScreenShows) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display to open a window on.";
+    OpenWindow("Zorn");
+    const auto base = FlatCamera();
+    Square({50, 50, 0}, 60, Paint(kRed));
+    base->overlays.push_back(FlatCamera());
+    base->overlays.back()->cullingMask = 1 << 1;
+    Square({50, 50, 10}, 20, Paint(kGreen))->GetNode().SetLayer(1);
+    support::StepFrames(3);
+    const Bitmap picture = CaptureScreen();
+    support::WritePicture("window", picture);
+    EXPECT_EQ(CountPixels(picture, kGreen), 20 * 20);
+    EXPECT_EQ(CountPixels(picture, kRed), 60 * 60 - 20 * 20);
+}
+
 TEST(Display, WithoutOneTheErrorNamesTheWayOut) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_THAT([] { OpenWindow("Zorn"); }, testing::ThrowsMessage<runtime::IoError>(testing::HasSubstr("--headless")));
