@@ -4,6 +4,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/motion.h"
 #include "engine/animation/particle_system.h"
+#include "engine/animation/sequencer.h"
+#include "engine/animation/skeleton.h"
 #include "engine/assets/asset_kinds.h"
 #include "runtime/type_builder.h"
 
@@ -16,11 +18,17 @@ AssetBuilder DecodeClip(AssetFile file) {
 
 AssetObjects BuildController(const AssetFile& file) { return {AnimatorController::Parse(file.Name(), file.Text())}; }
 
+AssetObjects BuildSequence(const AssetFile& file) { return {Sequence::Parse(file.Name(), file.Text())}; }
+
+AssetObjects BuildSkeleton(const AssetFile& file) { return {SkeletonData::Parse(file.Name(), file.Text())}; }
+
 }  // namespace
 
 void RegisterAnimationTypes(runtime::Module& module) {
     AddAssetKind({".anim"}, DecodeClip);
     AddAssetKind({".controller"}, OnMainThread(BuildController));
+    AddAssetKind({".sequence"}, OnMainThread(BuildSequence));
+    AddAssetKind({".skeleton"}, OnMainThread(BuildSkeleton));
     module.Add<AnimationClip>().Base<Object>();
     module.Add<AnimatorController>().Base<Object>();
     module.Add<Animation>();
@@ -32,6 +40,12 @@ void RegisterAnimationTypes(runtime::Module& module) {
     module.Add<ParticleSystem>();
     module.Add<ParticleRenderer>();
     module.Add<TrailRenderer>();
+    module.Add<Sequence>().Base<Object>();
+    module.Add<SequenceWrap>().Enumerators(
+        {{"None", SequenceWrap::None}, {"Loop", SequenceWrap::Loop}, {"Hold", SequenceWrap::Hold}});
+    module.Add<Sequencer>();
+    module.Add<SkeletonData>().Base<Object>();
+    module.Add<SkeletonGraphic>();
 }
 
 }  // namespace engine

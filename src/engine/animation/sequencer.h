@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/component.h"
+
+namespace runtime {
+template <class T>
+class TypeBuilder;
+}
+
+namespace engine {
+
+/// Tracks of timed clips, each track bound to a node by its path below the sequencer's node. An animation track plays
+/// its clips in their time spans, an activation track keeps its node active exactly within them, and a signal track
+/// calls OnMessage on its node's components at its times. docs/formats/animation.md describes its file.
+class Sequence : public Object {
+public:
+    enum class TrackKind { Animation, Activation, Signal };
+
+    struct Clip {
+        float start = 0;
+        float duration = 0;
+        std::shared_ptr<AnimationClip> animation;
+        float clipIn = 0;  ///< Where in the animation the span begins.
+        float speed = 1;
+    };
+
+    struct Track {
+        TrackKind kind = TrackKind::Animation;
+        std::string path;
+        std::vector<Clip> clips;
+        std::vector<AnimationEvent> signals;
+    };
+
+    Sequence(std::string name, std::vector<Track> tracks);
+
+    /// Throws FormatError with the reason; animations are asset references, looked up with FindAsset.
+    [[nodiscard]] static std::shared_ptr<Sequence> Parse(std::string name, std::string_view json);
+
+    [[nodiscard]] const std::vector<Track>& Tracks() const { return mTracks; }
+
+    /// The end of its last clip or signal.
+    [[nodiscard]] float Duration() const { return mDuration; }
+
+private:
+    std::vector<Track> mTracks;
+    float mDuration = 0;
+};
+
+/// What a sequencer does at the end: stops, starts over, or stays on the last moment while it still plays.
+enum class SequenceWrap { None, Loop, Hold };
+
+/// Plays a sequence on its node in scaled time. Main thread only.
+class Sequencer : public Component {
+public:
+    static void Describe(runtime::TypeBuilder<Sequencer>& type);
+
+    std::shared_ptr<Sequence> sequence;
+    bool playOnAwake = true;
+    SequenceWrap wrap = SequenceWrap::None;
+
+    /// After a play that has run to its end, or has been stopped.
+    std::function<void()> onStopped;
+
+    /// From the start, or on from a pause.
+    void Play();
+    void Pause();
+
+    /// Back to the start; it poses nothing more.
+    void Stop();
+
+    [[nodiscard]] bool IsPlaying() const { return mPlaying && !mPaused; }
+    [[nodiscard]] float Time() const { return mTime; }
+
+    /// Jumps, without calling the signals between.
+    void SetTime(float seconds);
+    [[nodiscard]] float Duration() const { return sequence ? sequence->Duration() : 0; }
+
+    /// Poses the bound nodes as at Time().
+    void Evaluate();
+
+protected:
+    void OnStarted() override;
+
+private:
+    void OnFrame() override;
+    void Signal(float from, float to);
+
+    float mTime = 0;
+    bool mPlaying = false;
+    bool mPaused = false;
+};
+
+}  // namespace engine
