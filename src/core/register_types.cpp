@@ -2,6 +2,7 @@
 
 #include "core/async/coroutine_manager.h"
 #include "core/base/zorn_object.h"
+#include "core/device/scene_components.h"
 #include "core/hotfix/hotfix_event_trigger.h"
 #include "core/hotfix/hotfix_mb_container.h"
 #include "core/reflection/type_search.h"
@@ -32,6 +33,8 @@ void RegisterTypes() {
     module.Add<IZornObject>();
     module.Add<ZornObject>().Implements<IZornObject>();
     module.Add<PersistAcrossScenes>().Base<engine::Component>();
+    module.Add<TransformFollow>();
+    module.Add<EmptyGraphics>();
     AddReflection(module);
     AddHotfix(module);
     module.Add<UIAtlasMode>().Enumerators(
