@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/device/path_utils.h"
-#include "core/device/plugin_tool.h"
+#include "core/utility/plugin_tool.h"
 #include "core/device/scene_components.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
