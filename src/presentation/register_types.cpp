@@ -1,5 +1,6 @@
 #include "presentation/register_types.h"
 
+#include "presentation/effects/effect_types.h"
 #include "presentation/render_features/render_feature_types.h"
 #include "presentation/ui/button_assist.h"
 #include "presentation/ui/click_menu.h"
@@ -77,6 +78,7 @@ void RegisterPresentationTypes() {
     AddInterfaceFramework(module);
     AddTextsAndButtons(module);
     AddFeedback(module);
+    RegisterEffectTypes(module);
     RegisterRenderFeatureTypes(module);
     RegisterInterfaceShaders();
 }

@@ -1,0 +1,6 @@
+#include "standins/account/core/blocks.h"
+#include "standins/account/core/declarations.h"
+
+extern "C" Block ostra_browserprovider_getPackageNameBinding() {
+    return standins::account::Safely([] { return standins::account::Give(std::string("ostra.browserprovider")); });
+}
