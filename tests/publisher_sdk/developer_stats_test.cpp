@@ -125,6 +125,16 @@ TEST_F(DeveloperStats, UploadsInBatchesOfTenAndFollowsNoRedirect) {
     EXPECT_THAT(LoggedRecords(), SizeIs(0));
 }
 
+TEST_F(DeveloperStats, SendsTheRestOfABatchWhenOneRecordCannotBeWritten) {
+    collector.Serve("/c", support::Reply());
+    queue.PushQueueHttps(
+        std::vector{SampleParam("unwritable", ValueMap{{"at", runtime::DateTime()}}, {}), SampleParam("fine", {}, {})});
+    ASSERT_TRUE(RunUntil([&] { return !collector.Requests().empty(); }));
+
+    EXPECT_THAT(Steps(BatchOf(collector.Requests().at(0))), ElementsAre("fine"));
+    EXPECT_THAT(Steps(LoggedRecords()), ElementsAre("BITryError"));
+}
+
 TEST_F(DeveloperStats, ReturnsAFailedRecordToTheLogWithItsStatus) {
     collector.Serve("/c", {.status = 500});
     SendMsg("e");

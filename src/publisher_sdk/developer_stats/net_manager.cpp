@@ -24,6 +24,16 @@ std::optional<std::int32_t> Upload(const runtime::ValueMap& form, const std::sto
     return response ? std::optional(response->statusCode) : std::nullopt;
 }
 
+/// None for a record that cannot be written, which is reported and dropped rather than taking its batch with it.
+std::optional<std::string> TextOf(const SampleParam& record) {
+    try {
+        return record.dataDictionaryToString();
+    } catch (const runtime::FormatError& error) {
+        ReportFailure("NetManager DeQueueListHttps error:", "DeQueueListHttps", error.what());
+        return std::nullopt;
+    }
+}
+
 /// A record without a retry count is dropped.
 void ReturnToLog(SampleParam record, std::int32_t status) {
     const auto retries = record.getExtDictionaryValue("retryNum");
@@ -106,7 +116,7 @@ std::optional<runtime::ValueMap> NetManager::DeQueueListHttps() {
         while (std::ssize(texts) < Config::maxQueueList) {
             const auto record = DeQueueHttps();
             if (!record) break;
-            texts.emplace_back(record->dataDictionaryToString());
+            if (auto text = TextOf(*record)) texts.emplace_back(std::move(*text));
         }
         if (texts.empty()) return std::nullopt;
 

@@ -29,8 +29,7 @@ JsonStringer& WriteError(JsonStringer& json, JsonKey key, const std::exception_p
     try {
         std::rethrow_exception(thrown);
     } catch (const std::exception& error) {
-        const auto type = runtime::FullTypeName(typeid(error));
-        json.KeyObject(key).KeyValue("t", type.substr(type.rfind('.') + 1));
+        json.KeyObject(key).KeyValue("t", runtime::ShortTypeName(typeid(error)));
         if (*error.what() != '\0') json.KeyValue("m", error.what());
         return json.EndObject();
     }
