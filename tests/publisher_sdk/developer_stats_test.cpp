@@ -99,6 +99,15 @@ TEST_F(DeveloperStats, DescribesTheDeviceOnlyAtALaunch) {
                 testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
+TEST_F(DeveloperStats, StartsOnlyOnceAndKeepsTheLogOfTheFirstStart) {
+    SendMsg("kept");
+    BIMangerImp::initBi("other", "other", true, collector.Url("/other"));
+
+    EXPECT_EQ(Config::prod.Get(), "project");
+    EXPECT_FALSE(Config::isDebug);
+    EXPECT_THAT(Steps(LoggedRecords()), ElementsAre("kept"));
+}
+
 TEST_F(DeveloperStats, DropsWhatTheLogDoesNotTake) {
     Config::FileMaxLine = 2;
     SendMsg("filtered", ValueMap{{"unit", "seconds"}});
