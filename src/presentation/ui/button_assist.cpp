@@ -3,7 +3,7 @@
 #include "core/device/sound_player.h"
 #include "engine/loop/time.h"
 #include "presentation/ui/gray_graphics.h"
-#include "presentation/ui/tweens.h"
+#include "engine/animation/tween.h"
 #include "runtime/type_builder.h"
 
 namespace Game {
@@ -46,13 +46,12 @@ void ButtonAssist::OnButtonClick() {
 
 void ButtonAssist::OnPointerDown(engine::PointerEvent& /*event*/) {
     if (!ButtonScale) return;
-    mScaleTween.Stop();
-    mScaleTween = Tweens::ScaleTo(*this, GetNode(), engine::Vector3(EndScaleValue), EndScaleTime);
+    engine::tweens::Scale(GetNode(), engine::Vector3(EndScaleValue), EndScaleTime);
 }
 
 void ButtonAssist::OnPointerUp(engine::PointerEvent& /*event*/) {
     if (!ButtonScale) return;
-    mScaleTween.Stop();
+    engine::tweens::Kill(GetNode());
     GetNode().SetLocalScale(engine::Vector3(1));
 }
 

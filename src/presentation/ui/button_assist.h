@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/loop/routine.h"
 #include "engine/ui/selectable.h"
 #include "runtime/date_time.h"
 
@@ -43,7 +42,6 @@ private:
     void OnButtonClick();
 
     engine::Ref<GrayGraphics> _graphics;
-    engine::RoutineHandle mScaleTween;
 };
 
 /// A button that tells, at each release, whether it was held for at least `LongClickLimitTime` seconds.

@@ -2,7 +2,7 @@
 
 #include "engine/loop/time.h"
 #include "engine/scene/clone.h"
-#include "presentation/ui/tweens.h"
+#include "engine/animation/tween.h"
 #include "presentation/ui/ui_atlas_manager.h"
 #include "runtime/type_builder.h"
 
@@ -64,7 +64,7 @@ engine::Routine Toast::StartAnim(engine::Ref<Toast> toast, ToastInfo info, float
     co_await engine::NextFrame();
 
     if (!toast) co_return;
-    Tweens::MoveLocalY(*toast, &toast->GetNode(), kRise, rTimeLength);
+    engine::tweens::LocalMoveY(toast->GetNode(), kRise, rTimeLength);
     co_await Fade(toast->TipGroup, 1, 0, rTimeLength);
 
     if (!toast) co_return;
@@ -106,8 +106,9 @@ engine::Routine RollToast::StartAnim(engine::Ref<RollToast> roll, std::string te
     if (!roll) co_return;
     const float width = label ? label->GetRect().Size().x : 0;
     const float seconds = width * 0.01F + 1;
-    if (label)
-        Tweens::MoveLocalX(*roll, &label->GetNode(), -(width + roll->BgLen * 0.5F), seconds, Tweens::Ease::Linear);
+    if (label) {
+        engine::tweens::LocalMoveX(label->GetNode(), -(width + roll->BgLen * 0.5F), seconds).SetEase(engine::Ease::Linear);
+    }
     co_await engine::WaitSeconds(seconds);
 
     if (!roll) co_return;
