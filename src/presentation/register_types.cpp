@@ -1,5 +1,6 @@
 #include "presentation/register_types.h"
 
+#include "presentation/camera/camera_stack.h"
 #include "presentation/effects/effect_types.h"
 #include "presentation/render_features/render_feature_types.h"
 #include "presentation/ui/button_assist.h"
@@ -31,6 +32,11 @@ void AddScreenFitting(runtime::Module& module) {
     module.Add<CanvasScale>();
     module.Add<UIBackgroundAdjust>();
     module.Add<FitDynamicResolution>();
+}
+
+void AddCameras(runtime::Module& module) {
+    module.Add<CameraStackMono>();
+    module.Add<AutoAddCameraStack>();
 }
 
 void AddInterfaceFramework(runtime::Module& module) {
@@ -74,6 +80,7 @@ void AddFeedback(runtime::Module& module) {
 
 void RegisterPresentationTypes() {
     auto& module = runtime::OpenModule("Presentation");
+    AddCameras(module);
     AddScreenFitting(module);
     AddInterfaceFramework(module);
     AddTextsAndButtons(module);

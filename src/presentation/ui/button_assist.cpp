@@ -1,9 +1,9 @@
 #include "presentation/ui/button_assist.h"
 
 #include "core/device/sound_player.h"
+#include "engine/animation/tween.h"
 #include "engine/loop/time.h"
 #include "presentation/ui/gray_graphics.h"
-#include "engine/animation/tween.h"
 #include "runtime/type_builder.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
 #include "presentation/ui/toast_panel.h"
 
+#include "engine/animation/tween.h"
 #include "engine/loop/time.h"
 #include "engine/scene/clone.h"
-#include "engine/animation/tween.h"
 #include "presentation/ui/ui_atlas_manager.h"
 #include "runtime/type_builder.h"
 
@@ -107,7 +107,8 @@ engine::Routine RollToast::StartAnim(engine::Ref<RollToast> roll, std::string te
     const float width = label ? label->GetRect().Size().x : 0;
     const float seconds = width * 0.01F + 1;
     if (label) {
-        engine::tweens::LocalMoveX(label->GetNode(), -(width + roll->BgLen * 0.5F), seconds).SetEase(engine::Ease::Linear);
+        engine::tweens::LocalMoveX(label->GetNode(), -(width + roll->BgLen * 0.5F), seconds)
+            .SetEase(engine::Ease::Linear);
     }
     co_await engine::WaitSeconds(seconds);
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/device/path_utils.h"
-#include "core/utility/plugin_tool.h"
 #include "core/device/scene_components.h"
+#include "core/utility/plugin_tool.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "support/frames.h"
