@@ -1,5 +1,6 @@
 #include "presentation/register_types.h"
 
+#include "presentation/badges/reddot.h"
 #include "presentation/camera/camera_stack.h"
 #include "presentation/effects/effect_types.h"
 #include "presentation/render_features/render_feature_types.h"
@@ -37,6 +38,12 @@ void AddScreenFitting(runtime::Module& module) {
 void AddCameras(runtime::Module& module) {
     module.Add<CameraStackMono>();
     module.Add<AutoAddCameraStack>();
+}
+
+void AddBadges(runtime::Module& module) {
+    module.Add<ReddotType>().Enumerators(
+        {{"Common", ReddotType::Common}, {"Number", ReddotType::Number}, {"Custom", ReddotType::Custom}});
+    module.Add<Reddot>();
 }
 
 void AddInterfaceFramework(runtime::Module& module) {
@@ -86,6 +93,7 @@ void RegisterPresentationTypes() {
     AddTextsAndButtons(module);
     AddFeedback(module);
     RegisterEffectTypes(module);
+    AddBadges(module);
     RegisterRenderFeatureTypes(module);
     RegisterInterfaceShaders();
 }
