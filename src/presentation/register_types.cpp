@@ -11,6 +11,7 @@
 #include "presentation/ui/interface_shaders.h"
 #include "presentation/ui/link_sprite_text.h"
 #include "presentation/ui/node_followers.h"
+#include "presentation/ui/page_view.h"
 #include "presentation/ui/pointer_forwarders.h"
 #include "presentation/ui/safe_area.h"
 #include "presentation/ui/screen_fit.h"
@@ -18,8 +19,10 @@
 #include "presentation/ui/text_effects.h"
 #include "presentation/ui/text_style.h"
 #include "presentation/ui/toast_panel.h"
+#include "presentation/ui/ui_follow.h"
 #include "presentation/ui/ui_root.h"
 #include "presentation/ui/ui_wait.h"
+#include "presentation/ui/ui_widgets.h"
 #include "runtime/type_builder.h"
 
 namespace Game {
@@ -44,6 +47,19 @@ void AddBadges(runtime::Module& module) {
     module.Add<ReddotType>().Enumerators(
         {{"Common", ReddotType::Common}, {"Number", ReddotType::Number}, {"Custom", ReddotType::Custom}});
     module.Add<Reddot>();
+}
+
+void AddWidgets(runtime::Module& module) {
+    module.Add<UILineType>().Enumerators({{"None", UILineType::None},
+                                          {"StraightLine", UILineType::StraightLine},
+                                          {"FoldedLine", UILineType::FoldedLine}});
+    module.Add<PageView>();
+    module.Add<UICommonAnimation>();
+    module.Add<UIFollowPos>();
+    module.Add<UILineMesh>();
+    module.Add<DragMoveScrollView>();
+    module.Add<PenetrableBGMask>();
+    module.Add<LoadAssetToChild>();
 }
 
 void AddInterfaceFramework(runtime::Module& module) {
@@ -94,6 +110,7 @@ void RegisterPresentationTypes() {
     AddFeedback(module);
     RegisterEffectTypes(module);
     AddBadges(module);
+    AddWidgets(module);
     RegisterRenderFeatureTypes(module);
     RegisterInterfaceShaders();
 }
