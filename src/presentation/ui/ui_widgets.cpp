@@ -33,7 +33,8 @@ const std::string* UICommonAnimation::ClipName(int index, int number) const {
     const auto found = _listDict.find(index);
     if (found == _listDict.end() || number < 0 || number >= std::ssize(found->second)) return nullptr;
     const auto& name = found->second[static_cast<std::size_t>(number)];
-    if (name.empty() || index >= std::ssize(_animations) || !_animations[static_cast<std::size_t>(index)]) return nullptr;
+    if (name.empty() || index >= std::ssize(_animations) || !_animations[static_cast<std::size_t>(index)])
+        return nullptr;
     return &name;
 }
 
@@ -146,9 +147,8 @@ void DragMoveScrollView::OnFrame() {
         oldTouch2 = second;
         return;
     }
-    const float change = (glm::distance(first.position, second.position) -
-                          glm::distance(oldTouch1.position, oldTouch2.position)) /
-                         1000;
+    const float change =
+        (glm::distance(first.position, second.position) - glm::distance(oldTouch1.position, oldTouch2.position)) / 1000;
     auto& node = content->GetNode();
     const auto scale = node.LocalScale() + engine::Vector3(change);
     if (Admits(scale)) node.SetLocalScale(scale);
