@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include <AL/al.h>
@@ -23,6 +24,9 @@ public:
     bool Open() {
         if (mTried) return mContext != nullptr;
         mTried = true;
+        // The library starts every output it knows on its first call, sound servers and their threads included; a
+        // loopback device needs none of them. Whoever sets the variable themselves keeps their choice.
+        if (!mWantsSpeakers) setenv("ALSOFT_DRIVERS", "null", 0);
         if (mWantsSpeakers && OpenSpeakers()) return true;
         if (OpenLoopback()) {
             if (mWantsSpeakers) runtime::LogWarning("There is no sound device; the game runs without sound.");
