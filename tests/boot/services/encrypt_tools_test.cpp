@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "boot/services/config/service_settings.h"
+#include "boot/services/encrypt/encrypt_tools.h"
+#include "support/captured_log.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kKey = "0123456789abcdef";
+
+runtime::Bytes Xored(const runtime::Bytes& input) {
+    const auto* output = EncryptTools::Xor(&input);
+    return output ? *output : runtime::Bytes{0xEE};
+}
+
+TEST(EncryptTools, RepeatsTheKeyFromTheStartOfEachInput) {
+    Settings().sectionKey = kKey;
+    // Written by hand: '0' is 0x30 and 'f' is 0x66.
+    EXPECT_EQ(Xored({0x00}), (runtime::Bytes{0x30}));
+    runtime::Bytes seventeen(17, 0xFF);
+    const auto scrambled = Xored(seventeen);
+    ASSERT_EQ(scrambled.size(), 17U);
+    EXPECT_EQ(scrambled[15], 0xFF ^ 0x66);
+    EXPECT_EQ(scrambled[16], 0xFF ^ 0x30);
+    EXPECT_EQ(Xored({0x31, 0x31}), (runtime::Bytes{0x01, 0x00}));
+    EXPECT_EQ(Xored(Xored(seventeen)), seventeen);
+
+    const runtime::Bytes empty;
+    EXPECT_EQ(EncryptTools::Xor(&empty), &empty);
+    EXPECT_EQ(EncryptTools::Xor(nullptr), nullptr);
+}
+
+TEST(EncryptTools, EachThreadHasItsOwnBuffer) {
+    Settings().sectionKey = kKey;
+    const runtime::Bytes a(100'000, 0x11);
+    const runtime::Bytes b(70'001, 0x22);
+    runtime::Bytes fromA;
+    runtime::Bytes fromB;
+    {
+        std::jthread first([&] {
+            for (int i = 0; i < 50; ++i) fromA = *EncryptTools::Xor(&a);
+        });
+        std::jthread second([&] {
+            for (int i = 0; i < 50; ++i) fromB = *EncryptTools::Xor(&b);
+        });
+    }
+    EXPECT_EQ(fromA, Xored(a));
+    EXPECT_EQ(fromB, Xored(b));
+    EXPECT_NE(EncryptTools::Xor(&a), nullptr);
+}
+
+TEST(EncryptTools, RefusesToWorkWithoutAProperKey) {
+    const support::CapturedLog log;
+    Settings().sectionKey = "0123456789ABCDEF";
+    const runtime::Bytes input{1, 2, 3};
+    EXPECT_EQ(EncryptTools::Xor(&input), nullptr);
+    EXPECT_EQ(log.Errors().size(), 1U);
+}
+
+}  // namespace
+}  // namespace Game
