@@ -1,0 +1,214 @@
+#include "boot/services/settings/system_setting.h"
+
+#include "boot/services/prefs/prefs_utils.h"
+#include "core/loading/asset_loader.h"
+#include "core/utility/log.h"
+#include "engine/assets/text_asset.h"
+#include "runtime/json.h"
+
+namespace Game {
+namespace {
+
+std::string KeyOf(std::string_view suffix) { return std::string(SystemSetting::SProjectName) + std::string(suffix); }
+
+template <class T>
+void ReadField(const runtime::Json& record, const char* name, T& field) {
+    const auto found = record.find(name);
+    if (found == record.end() || found->is_null()) return;
+    try {
+        field = found->get<T>();
+    } catch (const runtime::Json::exception& error) {
+        throw runtime::FormatError(std::string("The setting ") + name + " is of the wrong type: " + error.what());
+    }
+}
+
+template <class Record, class Fill>
+std::shared_ptr<Record> ReadRecord(const runtime::Json& document, const char* name, Fill fill) {
+    const auto found = document.find(name);
+    if (found == document.end() || found->is_null()) return nullptr;
+    if (!found->is_object()) throw runtime::FormatError(std::string("The settings' ") + name + " is no object.");
+    auto record = std::make_shared<Record>();
+    fill(*found, *record);
+    return record;
+}
+
+}  // namespace
+
+std::shared_ptr<ConfSystemSetting> ConfSystemSetting::Parse(std::string_view text) {
+    if (text.empty()) return nullptr;
+    const auto document = runtime::ParseJson(text);
+    if (document.is_null()) return nullptr;
+    if (!document.is_object()) throw runtime::FormatError("The system settings are no JSON object.");
+    auto settings = std::make_shared<ConfSystemSetting>();
+    settings->display = ReadRecord<ConfDisplaySetting>(document, "display", [](const auto& json, auto& display) {
+        ReadField(json, "disable_fx", display.disable_fx);
+        ReadField(json, "disable_screen_fx", display.disable_screen_fx);
+        ReadField(json, "graphic_level", display.graphic_level);
+    });
+    settings->audio = ReadRecord<ConfAudioSetting>(document, "audio", [](const auto& json, auto& audio) {
+        ReadField(json, "enable_music", audio.enable_music);
+        ReadField(json, "music_volume", audio.music_volume);
+        ReadField(json, "enable_sound", audio.enable_sound);
+        ReadField(json, "sound_volume", audio.sound_volume);
+        ReadField(json, "enable_voice", audio.enable_voice);
+        ReadField(json, "voice_volume", audio.voice_volume);
+    });
+    return settings;
+}
+
+// The display view.
+
+SystemDisplaySetting::SystemDisplaySetting()
+    : _sGraphicLevelKey(KeyOf(".GraphicLevel")),
+      _sDisableEffectKey(KeyOf(".DisableEffect")),
+      _sDisableScreenEffectKey(KeyOf(".DisableScreenEffect")) {}
+
+ConfDisplaySetting& SystemDisplaySetting::GetConfig() { return *SystemSetting::curSystemSetting()->display; }
+
+void SystemDisplaySetting::set_graphic_level(std::int32_t value) {
+    GetConfig().graphic_level = value;
+    UserPrefsUtils::SetInt(_sGraphicLevelKey, value);
+}
+
+void SystemDisplaySetting::set_disable_fx(bool value) {
+    GetConfig().disable_fx = value;
+    UserPrefsUtils::SetBool(_sDisableEffectKey, value);
+}
+
+void SystemDisplaySetting::set_disable_screen_fx(bool value) {
+    GetConfig().disable_screen_fx = value;
+    UserPrefsUtils::SetBool(_sDisableScreenEffectKey, value);
+}
+
+void SystemDisplaySetting::Read() {
+    set_disable_fx(UserPrefsUtils::GetBool(_sDisableEffectKey, disable_fx(), false));
+    set_disable_screen_fx(UserPrefsUtils::GetBool(_sDisableScreenEffectKey, disable_screen_fx(), false));
+    set_graphic_level(UserPrefsUtils::GetInt(_sGraphicLevelKey, graphic_level()));
+}
+
+void SystemDisplaySetting::Save() {
+    set_disable_fx(disable_fx());
+    set_disable_screen_fx(disable_screen_fx());
+    set_graphic_level(graphic_level());
+}
+
+// The audio view.
+
+SystemAudioSetting::SystemAudioSetting()
+    : _sEnableMusicKey(KeyOf(".EnableMusic")),
+      _sMusicVolumeKey(KeyOf(".MusicVolume")),
+      _sEnableSoundKey(KeyOf(".EnableSound")),
+      _sSoundVolumeKey(KeyOf(".SoundVolume")),
+      _sEnableVoiceKey(KeyOf(".EnableVoice")),
+      _sVoiceVolumeKey(KeyOf(".VoiceVolume")) {}
+
+ConfAudioSetting& SystemAudioSetting::GetConfig() { return *SystemSetting::curSystemSetting()->audio; }
+
+void SystemAudioSetting::set_enable_music(bool value) {
+    GetConfig().enable_music = value;
+    UserPrefsUtils::SetBool(_sEnableMusicKey, value);
+}
+
+void SystemAudioSetting::set_music_volume(float value) {
+    GetConfig().music_volume = value;
+    UserPrefsUtils::SetFloat(_sMusicVolumeKey, value);
+}
+
+void SystemAudioSetting::set_enable_sound(bool value) {
+    GetConfig().enable_sound = value;
+    UserPrefsUtils::SetBool(_sEnableSoundKey, value);
+}
+
+void SystemAudioSetting::set_sound_volume(float value) {
+    GetConfig().sound_volume = value;
+    UserPrefsUtils::SetFloat(_sSoundVolumeKey, value);
+}
+
+void SystemAudioSetting::set_enable_voice(bool value) {
+    GetConfig().enable_voice = value;
+    UserPrefsUtils::SetBool(_sEnableVoiceKey, value);
+}
+
+void SystemAudioSetting::set_voice_volume(float value) {
+    GetConfig().voice_volume = value;
+    UserPrefsUtils::SetFloat(_sVoiceVolumeKey, value);
+}
+
+void SystemAudioSetting::Read() {
+    set_enable_music(UserPrefsUtils::GetBool(_sEnableMusicKey, enable_music(), false));
+    set_music_volume(UserPrefsUtils::GetFloat(_sMusicVolumeKey, music_volume()));
+    set_enable_sound(UserPrefsUtils::GetBool(_sEnableSoundKey, enable_sound(), false));
+    set_sound_volume(UserPrefsUtils::GetFloat(_sSoundVolumeKey, sound_volume()));
+    set_enable_voice(UserPrefsUtils::GetBool(_sEnableVoiceKey, enable_voice(), false));
+    set_voice_volume(UserPrefsUtils::GetFloat(_sVoiceVolumeKey, voice_volume()));
+}
+
+void SystemAudioSetting::Save() {
+    set_enable_music(enable_music());
+    set_music_volume(music_volume());
+    set_enable_sound(enable_sound());
+    set_sound_volume(sound_volume());
+    set_enable_voice(enable_voice());
+    set_voice_volume(voice_volume());
+}
+
+// The settings.
+
+bool SystemSetting::Initialize() {
+    s_save = UserPrefsUtils::GetBool(std::string(SProjectName), s_save, false);
+    if (!s_save) {
+        InitDefaultSystemSetting();
+        return false;
+    }
+    auto settings = std::make_shared<ConfSystemSetting>();
+    settings->audio = std::make_shared<ConfAudioSetting>();
+    settings->display = std::make_shared<ConfDisplaySetting>();
+    Replace(std::move(settings));
+    s_DisplaySetting.Read();
+    s_AudioSetting.Read();
+    return true;
+}
+
+void SystemSetting::InitDefaultSystemSetting() {
+    auto settings = defalut_setting();
+    if (!settings) {
+        Zorn::Core::Utility::Log::PrintError(runtime::Value("ConfSystemSetting is null~~~~"));
+        settings = std::make_shared<ConfSystemSetting>();
+    }
+    if (!settings->display) settings->display = std::make_shared<ConfDisplaySetting>();
+    if (!settings->audio) settings->audio = std::make_shared<ConfAudioSetting>();
+    Replace(std::move(settings));
+    s_DisplaySetting.Save();
+    s_AudioSetting.Save();
+}
+
+std::shared_ptr<ConfSystemSetting> SystemSetting::defalut_setting() {
+    if (sDefaultsLoaded) return s_DefaultSystemSetting;
+    const auto& loader = Zorn::Core::AssetLoader::Instance;
+    const auto request = loader ? loader->LoadAsset(std::string(kDefaultsName)) : nullptr;
+    const auto text = request ? request->ConvertTo<engine::TextAsset>() : nullptr;
+    s_DefaultSystemSetting = text ? ConfSystemSetting::Parse(text->Text()) : nullptr;
+    sDefaultsLoaded = true;
+    return s_DefaultSystemSetting;
+}
+
+const std::shared_ptr<ConfSystemSetting>& SystemSetting::curSystemSetting() {
+    // The views need a record before the first Initialize, and nothing reads it meanwhile.
+    if (!_sCurSystemSetting) {
+        auto settings = std::make_shared<ConfSystemSetting>();
+        settings->display = std::make_shared<ConfDisplaySetting>();
+        settings->audio = std::make_shared<ConfAudioSetting>();
+        _sCurSystemSetting = std::move(settings);
+    }
+    return _sCurSystemSetting;
+}
+
+void SystemSetting::save(bool value) {
+    if (value == s_save) return;
+    s_save = value;
+    UserPrefsUtils::SetBool(std::string(SProjectName), value);
+}
+
+void SystemSetting::Replace(std::shared_ptr<ConfSystemSetting> settings) { _sCurSystemSetting = std::move(settings); }
+
+}  // namespace Game
