@@ -1,34 +1,22 @@
 #include "boot/services/settings/system_setting.h"
 
+#include "boot/services/json/json_fields.h"
 #include "boot/services/prefs/prefs_utils.h"
 #include "core/loading/asset_loader.h"
 #include "core/utility/log.h"
 #include "engine/assets/text_asset.h"
-#include "runtime/json.h"
 
 namespace Game {
 namespace {
 
 std::string KeyOf(std::string_view suffix) { return std::string(SystemSetting::SProjectName) + std::string(suffix); }
 
-template <class T>
-void ReadField(const runtime::Json& record, const char* name, T& field) {
-    const auto found = record.find(name);
-    if (found == record.end() || found->is_null()) return;
-    try {
-        field = found->get<T>();
-    } catch (const runtime::Json::exception& error) {
-        throw runtime::FormatError(std::string("The setting ") + name + " is of the wrong type: " + error.what());
-    }
-}
-
 template <class Record, class Fill>
 std::shared_ptr<Record> ReadRecord(const runtime::Json& document, const char* name, Fill fill) {
-    const auto found = document.find(name);
-    if (found == document.end() || found->is_null()) return nullptr;
-    if (!found->is_object()) throw runtime::FormatError(std::string("The settings' ") + name + " is no object.");
+    const auto* json = JsonFields::Object(document, name);
+    if (json == nullptr) return nullptr;
     auto record = std::make_shared<Record>();
-    fill(*found, *record);
+    fill(*json, *record);
     return record;
 }
 
@@ -41,17 +29,17 @@ std::shared_ptr<ConfSystemSetting> ConfSystemSetting::Parse(std::string_view tex
     if (!document.is_object()) throw runtime::FormatError("The system settings are no JSON object.");
     auto settings = std::make_shared<ConfSystemSetting>();
     settings->display = ReadRecord<ConfDisplaySetting>(document, "display", [](const auto& json, auto& display) {
-        ReadField(json, "disable_fx", display.disable_fx);
-        ReadField(json, "disable_screen_fx", display.disable_screen_fx);
-        ReadField(json, "graphic_level", display.graphic_level);
+        JsonFields::Read(json, "disable_fx", display.disable_fx);
+        JsonFields::Read(json, "disable_screen_fx", display.disable_screen_fx);
+        JsonFields::Read(json, "graphic_level", display.graphic_level);
     });
     settings->audio = ReadRecord<ConfAudioSetting>(document, "audio", [](const auto& json, auto& audio) {
-        ReadField(json, "enable_music", audio.enable_music);
-        ReadField(json, "music_volume", audio.music_volume);
-        ReadField(json, "enable_sound", audio.enable_sound);
-        ReadField(json, "sound_volume", audio.sound_volume);
-        ReadField(json, "enable_voice", audio.enable_voice);
-        ReadField(json, "voice_volume", audio.voice_volume);
+        JsonFields::Read(json, "enable_music", audio.enable_music);
+        JsonFields::Read(json, "music_volume", audio.music_volume);
+        JsonFields::Read(json, "enable_sound", audio.enable_sound);
+        JsonFields::Read(json, "sound_volume", audio.sound_volume);
+        JsonFields::Read(json, "enable_voice", audio.enable_voice);
+        JsonFields::Read(json, "voice_volume", audio.voice_volume);
     });
     return settings;
 }
