@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <thread>
+
+#include <gmock/gmock.h>
 
 #include "boot/services/config/service_settings.h"
 #include "boot/services/encrypt/encrypt_tools.h"

@@ -31,14 +31,10 @@ TEST(DevicesQuality, ScoresTheDeviceByItsThresholds) {
         int memoryScore, cpuScore, gpuScore;
         QualityLevelType tier;
     } cases[] = {
-        {1124, 3000, 4096, 2, 2, 0, QualityLevelType::Low},
-        {1125, 3000, 4096, 1, 0, 0, QualityLevelType::Medium},
-        {1601, 3000, 4096, 0, 0, 0, QualityLevelType::High},
-        {1601, 1490, 4096, 0, 1, 0, QualityLevelType::Medium},
-        {1601, 1520, 1024, 0, 1, 0, QualityLevelType::Medium},
-        {1601, 1521, 1023, 0, 0, 1, QualityLevelType::Medium},
-        {1601, 1489, 1023, 0, 2, 1, QualityLevelType::Low},
-        {1601, 3000, 511, 0, 0, 2, QualityLevelType::Low},
+        {1124, 3000, 4096, 2, 2, 0, QualityLevelType::Low},    {1125, 3000, 4096, 1, 0, 0, QualityLevelType::Medium},
+        {1601, 3000, 4096, 0, 0, 0, QualityLevelType::High},   {1601, 1490, 4096, 0, 1, 0, QualityLevelType::Medium},
+        {1601, 1520, 1024, 0, 1, 0, QualityLevelType::Medium}, {1601, 1521, 1023, 0, 0, 1, QualityLevelType::Medium},
+        {1601, 1489, 1023, 0, 2, 1, QualityLevelType::Low},    {1601, 3000, 511, 0, 0, 2, QualityLevelType::Low},
     };
     for (const auto& [memory, megahertz, graphics, memoryScore, cpuScore, gpuScore, tier] : cases) {
         SCOPED_TRACE(testing::Message() << memory << " " << megahertz << " " << graphics);

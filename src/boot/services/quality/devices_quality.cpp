@@ -151,6 +151,8 @@ std::int32_t QualitySetting::s_ResolutionWidth() {
     return DevicesQuality::ReadInt32(kResolutionWidthKey);
 }
 
-void QualitySetting::set_s_ResolutionWidth(std::int32_t value) { DevicesQuality::SaveValue(kResolutionWidthKey, value); }
+void QualitySetting::set_s_ResolutionWidth(std::int32_t value) {
+    DevicesQuality::SaveValue(kResolutionWidthKey, value);
+}
 
 }  // namespace Game

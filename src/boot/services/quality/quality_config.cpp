@@ -140,7 +140,8 @@ std::shared_ptr<ConfHardWareConfig> ConfHardWareConfig::Parse(std::string_view t
 
 void QualityInfoConfigManager::Initialize() {
     if (const auto text = LoadText(GameConsts::Path::QualityConfPath)) s_ConfQuality = ConfQuality::Parse(text->Text());
-    if (const auto text = LoadText(GameConsts::Path::ConfHardWarePath)) mHardWare = ConfHardWareConfig::Parse(text->Text());
+    if (const auto text = LoadText(GameConsts::Path::ConfHardWarePath))
+        mHardWare = ConfHardWareConfig::Parse(text->Text());
 }
 
 const ConfQualitySetting* QualityInfoConfigManager::GetQualitySetting(QualityLevelType level) {
