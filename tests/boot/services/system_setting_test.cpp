@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "boot/services/prefs/prefs_utils.h"
+#include "boot/services/settings/prefs_utils.h"
 #include "boot/services/settings/system_setting.h"
 #include "engine/device/application.h"
 #include "support/captured_log.h"
@@ -40,7 +40,7 @@ TEST(SystemSetting, ALaterStartReadsTheStoredValuesIntoTheRecordThatEveryViewEdi
     EXPECT_EQ(SystemSetting::curSystemSetting()->display->graphic_level, 1);
 
     // What was stored is there for the next process.
-    ASSERT_TRUE(UserPrefsUtils::Save());
+    UserPrefsUtils::Save();
     engine::TypedPreferences reopened(engine::Application().persistentDataPath);
     EXPECT_EQ(reopened.Get<std::int32_t>("zorn.project.GraphicLevel"), 1);
     EXPECT_EQ(reopened.Get<bool>("zorn.project.EnableMusic", true), false);

@@ -1,7 +1,7 @@
 #include "boot/services/settings/system_setting.h"
 
 #include "boot/services/json/json_fields.h"
-#include "boot/services/prefs/prefs_utils.h"
+#include "boot/services/settings/prefs_utils.h"
 #include "core/loading/asset_loader.h"
 #include "core/utility/log.h"
 #include "engine/assets/text_asset.h"
