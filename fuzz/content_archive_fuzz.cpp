@@ -1,0 +1,21 @@
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "content/versions/archive_entry.h"
+#include "runtime/files.h"
+#include "support/target.h"
+
+void Fuzz(runtime::ByteView input) {
+    // The reader takes a file, as the unpacking does.
+    static const auto path = std::filesystem::temp_directory_path() / ("zorn-archive-fuzz-" + std::to_string(getpid()));
+    runtime::ReplaceFile(path, input);
+    const runtime::File archive(path, runtime::File::Mode::Read);
+    for (std::uint64_t position = 0; position < archive.Size();) {
+        const auto entry = zorn::asset::ArchiveEntry::Read(archive, position);
+        if (entry.size < 0 || position + static_cast<std::uint64_t>(entry.size) > archive.Size()) {
+            throw std::logic_error("An entry passes the archive's end.");
+        }
+        position += static_cast<std::uint64_t>(entry.size);
+    }
+}

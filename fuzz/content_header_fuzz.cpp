@@ -1,0 +1,7 @@
+#include "content/versions/encrypted_header.h"
+#include "support/target.h"
+
+void Fuzz(runtime::ByteView input) {
+    const auto header = zorn::asset::EncryptedHeader::Read(input);
+    if (header && header->offset > input.size()) throw std::logic_error("The header ends beyond its bytes.");
+}
