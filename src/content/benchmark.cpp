@@ -69,7 +69,7 @@ void Benchmark::OnFrame() {
 engine::Routine Benchmark::Run() {
     if (!Versions::Initialized) {
         const auto initializing = Versions::InitializeAsync();
-        co_await engine::WaitWhile([initializing] { return !initializing->isDone(); });
+        while (!initializing->isDone()) co_await engine::NextFrame();
     }
     std::vector<std::string> names;
     for (const auto& manifest : Versions::Manifests()) names.push_back(manifest->name);
