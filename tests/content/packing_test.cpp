@@ -103,6 +103,12 @@ TEST(Packing, KeepsShippedEncryptedBundlesInDataBin) {
     EXPECT_NE(inData.Find("Assets/Game/UI/menu.prefab"), nullptr);
 }
 
+TEST(Packing, ShipsEveryBundleOfOfflineContent) {
+    const auto result = Build(Sample(), {.ship = {"Assets/Game/UI"}, .offline = true});
+    EXPECT_TRUE(result.versions.offlineMode);
+    EXPECT_EQ(result.versions.streamingAssets.size(), result.bundles.size());
+}
+
 TEST(Packing, SplitsManifestsByFolder) {
     const auto result = Build(Sample(), {.manifests = {{"Logic", "Assets/Game/Logic/"}, {"Unused", "Assets/None"}}});
     EXPECT_THAT(result.versions.data,

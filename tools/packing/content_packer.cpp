@@ -120,6 +120,8 @@ private:
     }
 
     [[nodiscard]] bool Ships(const Draft& draft, const std::vector<const SourceFile*>& files) const {
+        // Offline content comes from the package alone.
+        if (mOptions.offline) return true;
         return std::ranges::any_of(mOptions.ship, [&](const std::string& pattern) {
             return pattern == "*" || draft.name.starts_with(runtime::ToLower(pattern)) ||
                    std::ranges::any_of(draft.assets,

@@ -42,6 +42,7 @@ struct PackOptions {
     bool encrypt = false;
     /// With `encrypt`, the shipped bundles that are not raw go into "data.bin".
     bool binary = false;
+    /// The content never updates, so every bundle ships.
     bool offline = false;
     /// Where to write the packed update archive of all bundles; empty for none.
     std::filesystem::path archive;
