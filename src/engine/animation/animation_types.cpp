@@ -37,6 +37,10 @@ void RegisterAnimationTypes(runtime::Module& module) {
     module.Add<EmitterShape>().Enumerators(
         {{"Point", EmitterShape::Point}, {"Sphere", EmitterShape::Sphere}, {"Cone", EmitterShape::Cone}});
     module.Add<SimulationSpace>().Enumerators({{"World", SimulationSpace::World}, {"Local", SimulationSpace::Local}});
+    module.Add<RandomRange>().Field("min", &RandomRange::min).Field("max", &RandomRange::max);
+    module.Add<ParticleSystem::Burst>()
+        .Field("time", &ParticleSystem::Burst::time)
+        .Field("count", &ParticleSystem::Burst::count);
     module.Add<ParticleSystem>();
     module.Add<ParticleRenderer>();
     module.Add<TrailRenderer>();
