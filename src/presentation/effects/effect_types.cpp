@@ -7,6 +7,7 @@
 #include "presentation/effects/scene/scene_helpers.h"
 #include "presentation/effects/scene/time_delay.h"
 #include "presentation/effects/scene/time_scale.h"
+#include "presentation/effects/ui_particle.h"
 #include "runtime/type_builder.h"
 
 namespace Game {
@@ -25,6 +26,10 @@ void RegisterEffectTypes(runtime::Module& module) {
     module.Add<ParticleHelper>();
     module.Add<ParticleDuration>();
     module.Add<ParticleVisable>();
+    module.Add<UIParticleController::EPlayMode>().Enumerators(
+        {{"Play", UIParticleController::EPlayMode::Play}, {"AutoPlay", UIParticleController::EPlayMode::AutoPlay}});
+    module.Add<UIParticleController>();
+    module.Add<UIParticleMask>();
     module.Add<GroupMatsControll_Anim>();
     module.Add<GroupMatsControll>();
     module.Add<TimeDelay>().Base<engine::Component>();
