@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+/// Adds the match viewer's components to the module "Matchview". A program calls it once, after
+/// RegisterPresentationTypes.
+void RegisterMatchviewTypes();
+
+}  // namespace Game
