@@ -64,6 +64,33 @@ public:
         ++mVersion;
     }
 
+    /// RangeError outside 0 to Count - 1.
+    void Set(int index, T item) {
+        runtime::At(mItems, index) = std::move(item);
+        ++mVersion;
+    }
+
+    /// RangeError outside 0 to Count.
+    void Insert(int index, T item) {
+        if (index < 0 || index > Count()) throw runtime::RangeError("The index lies outside the list.");
+        mItems.insert(mItems.begin() + index, std::move(item));
+        ++mVersion;
+    }
+
+    /// RangeError outside 0 to Count - 1.
+    void RemoveAt(int index) {
+        (void)runtime::At(mItems, index);
+        mItems.erase(mItems.begin() + index);
+        ++mVersion;
+    }
+
+    /// Not stable: equal items may end in either order.
+    template <class Less>
+    void Sort(Less less) {
+        std::ranges::sort(mItems, less);
+        ++mVersion;
+    }
+
 private:
     std::vector<T> mItems;
     std::uint32_t mVersion = 0;
