@@ -236,6 +236,15 @@ TEST(HotfixEvents, TriggerRaisesWhatItsMaskSelects) {
     node->SetActive(true);
     EXPECT_EQ(trigger->EventTypeMask, 28);
 
+    // A release halfway through the press shrinking stops it for good.
+    engine::PointerEvent press;
+    trigger->OnPointerDown(press);
+    support::StepSeconds(0.1);
+    EXPECT_LT(node->LocalScale().x, 1);
+    trigger->OnPointerUp(press);
+    support::StepSeconds(0.3);
+    EXPECT_EQ(node->LocalScale().x, 1);
+
     std::string codes;
     const HotfixEventDataHandler note = [&](engine::Ref<engine::Node> target, engine::UiEvent&) {
         codes += target == node ? "+" : "?";
@@ -244,7 +253,6 @@ TEST(HotfixEvents, TriggerRaisesWhatItsMaskSelects) {
         events.Binding(node, code, HotfixEventHandler([&codes, code](auto) { codes += std::to_string(code); }));
         events.Binding(node, code, note);
     }
-    engine::PointerEvent press;
     trigger->OnPointerDown(press);
     support::StepSeconds(0.3);
     EXPECT_NEAR(node->LocalScale().x, 0.5, 1e-5);

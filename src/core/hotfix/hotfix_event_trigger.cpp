@@ -1,10 +1,7 @@
 #include "core/hotfix/hotfix_event_trigger.h"
 
-#include <algorithm>
-
 #include "core/device/sound_player.h"
 #include "core/hotfix/hotfix_event_manager.h"
-#include "engine/loop/time.h"
 #include "runtime/type_builder.h"
 
 namespace Zorn::Core {
@@ -34,8 +31,8 @@ void HotfixEventTrigger::Raise(TriggerType kind, std::int16_t code, engine::UiEv
 
 void HotfixEventTrigger::OnPointerDown(engine::PointerEvent& event) {
     if (ButtonScale) {
-        mScaling.Stop();
-        mScaling = StartRoutine(ScaleTo(EndScaleValue, EndScaleTime));
+        mScaling.Kill();
+        mScaling = engine::tweens::Scale(GetNode(), engine::Vector3(EndScaleValue), EndScaleTime);
     }
     Raise(PointerDown, 2, event);
 }
@@ -43,7 +40,7 @@ void HotfixEventTrigger::OnPointerDown(engine::PointerEvent& event) {
 void HotfixEventTrigger::OnPointerUp(engine::PointerEvent& event) {
     Raise(PointerUp, 3, event);
     if (ButtonScale) {
-        mScaling.Stop();
+        mScaling.Kill();
         GetNode().SetLocalScale(engine::Vector3(1));
     }
 }
@@ -53,18 +50,6 @@ void HotfixEventTrigger::OnPointerClick(engine::PointerEvent& event) {
         if (const auto player = SoundPlayer::Instance) player->PlayMulti("UI/click");
     }
     Raise(PointerClick, 4, event);
-}
-
-engine::Routine HotfixEventTrigger::ScaleTo(float target, float seconds) {
-    const auto start = GetNode().LocalScale();
-    const auto end = engine::Vector3(target);
-    for (float elapsed = 0; elapsed < seconds;) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::Delta();
-        const float progress = seconds > 0 ? std::min(elapsed / seconds, 1.0f) : 1.0f;
-        GetNode().SetLocalScale(start + (end - start) * progress);
-    }
-    GetNode().SetLocalScale(end);
 }
 
 }  // namespace Zorn::Core

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/animation/tween.h"
 #include "engine/ui/ui_events.h"
 
 namespace Zorn::Core {
@@ -84,9 +85,8 @@ protected:
 
 private:
     void Raise(TriggerType kind, std::int16_t code, engine::UiEvent& event);
-    engine::Routine ScaleTo(float target, float seconds);
 
-    engine::RoutineHandle mScaling;
+    engine::Tween mScaling;
 };
 
 }  // namespace Zorn::Core

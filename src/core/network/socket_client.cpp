@@ -116,7 +116,8 @@ bool WaitFor(int socket, short events, int milliseconds) {
 
 SocketClient::Worker::Worker(const char* name, std::function<bool()> step) {
     mThread = std::thread([worked = mWorked, name, step = std::move(step)] {
-        pthread_setname_np(pthread_self(), name);
+        // The system keeps 15 characters of a thread's name.
+        pthread_setname_np(pthread_self(), std::string(name).substr(0, 15).c_str());
         while (worked->load()) {
             try {
                 if (!step()) worked->store(false);
@@ -258,11 +259,11 @@ void SocketClient::OnConnected() {
 
 void SocketClient::StartWorkers() {
     const auto self = weak_from_this();
-    mSendWorker = std::make_unique<Worker>("ClientSocketPos", [self] {
+    mSendWorker = std::make_unique<Worker>("ClientSocketPost", [self] {
         const auto channel = self.lock();
         return channel && channel->SendStep();
     });
-    mReceiveWorker = std::make_unique<Worker>("ClientSocketRec", [self] {
+    mReceiveWorker = std::make_unique<Worker>("ClientSocketReceive", [self] {
         const auto channel = self.lock();
         return channel && channel->ReceiveStep();
     });

@@ -18,8 +18,8 @@ namespace Zorn::Core {
 
 /// One TCP connection to a server that offers itself on several ports, tried in turn.
 ///
-/// The main thread resets, connects, sends and closes. Once connected, a send thread ("ClientSocketPos") frames and
-/// writes the queued messages and a receive thread ("ClientSocketRec") reads frames and hands each packet to the
+/// The main thread resets, connects, sends and closes. Once connected, a send thread ("ClientSocketPost") frames and
+/// writes the queued messages and a receive thread ("ClientSocketReceive") reads frames and hands each packet to the
 /// channel's handlers. One lock, shared by all channels, guards the send queues and send buffers; nobody sleeps
 /// holding it. Each connection starts with a fresh socket and an empty receive state; a frame only partly written to a
 /// lost connection is not continued on the next. A received length outside 10 to 262,144 ends the connection's
