@@ -142,9 +142,10 @@ T Get(const Entry& entry, const Arguments&... arguments) {
 }
 
 /// An asynchronous call or a listener registration: `entry` gets `before...`, then the routine, the group and the
-/// callback pointer, then `after...`.
+/// callback pointer, then `after...`. Gives the entry point's native result.
 template <class Entry, class Before, class... Results, class After>
-void CallBack(const Entry& entry, const Before& before, const Callback<Results...>& callback, const After& after) {
+decltype(auto) CallBack(const Entry& entry, const Before& before, const Callback<Results...>& callback,
+                        const After& after) {
     CheckCallback(callback);
     const auto function = entry.Resolve();
     using Form = Callback<Results...>;
@@ -156,7 +157,7 @@ void CallBack(const Entry& entry, const Before& before, const Callback<Results..
     auto all =
         std::tuple_cat(std::move(native), std::make_tuple(routine, callback.GroupId(), pointer),
                        std::apply([](const auto&... last) { return std::make_tuple(ToNative(last)...); }, after));
-    std::apply(function, all);
+    return std::apply(function, all);
 }
 
 /// The common case: nothing follows the callback.

@@ -56,3 +56,39 @@ auto Safely(Action&& action) noexcept {
 }
 
 }  // namespace standins::account
+
+namespace standins::account {
+
+/// The state of type `State` of the object under `handle`, or null.
+template <class State>
+[[nodiscard]] std::shared_ptr<State> DataOf(Handle handle) {
+    const auto object = Core::Get().Find(handle);
+    return object ? std::static_pointer_cast<State>(object->data) : nullptr;
+}
+
+/// The hub of the object under `handle`, or 0.
+[[nodiscard]] inline Handle HubOf(Handle handle) {
+    const auto object = Core::Get().Find(handle);
+    return object ? object->hub : 0;
+}
+
+/// An error in `domain`.
+[[nodiscard]] inline ostra::foundation::Error Failure(std::string domain, std::uint32_t code, std::string reason) {
+    ostra::foundation::Error error;
+    error.domain = std::move(domain);
+    error.code = code;
+    error.reason = std::move(reason);
+    return error;
+}
+
+}  // namespace standins::account
+
+namespace standins::account {
+
+/// Frees a block that the stand-in was given and has no use for.
+template <class T>
+void Discard(void* block) {
+    MarshalUtility::Discard<T>(block);
+}
+
+}  // namespace standins::account

@@ -70,6 +70,12 @@ Handle Core::Name(Object object) {
     return handle;
 }
 
+void Core::Adopt(Handle handle, Object object) {
+    if (handle == 0) return;
+    const std::lock_guard lock(mMutex);
+    mObjects[handle] = std::move(object);
+}
+
 void Core::Unname(Handle handle) {
     Object dropped;
     const std::lock_guard lock(mMutex);

@@ -95,6 +95,8 @@ public:
 
     /// A new handle for an object; the object's state stays the hub's, so ending the handle drops only this name.
     Handle Name(Object object);
+    /// Names an object under a handle that the managed side chose.
+    void Adopt(Handle handle, Object object);
     void Unname(Handle handle);
     [[nodiscard]] std::optional<Object> Find(Handle handle) const;
 

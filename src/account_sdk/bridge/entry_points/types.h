@@ -42,3 +42,10 @@ using ValueIndexRoutine = void (*)(Pointer callback, std::uint32_t value, std::u
 using UserUpdateRoutine = void (*)(Pointer callback, std::uint32_t action, Handle user, std::uint32_t userIndex);
 
 }  // namespace ostra::native
+
+namespace ostra::native {
+
+using TextValueIndexRoutine = void (*)(Pointer callback, Block text, std::uint32_t value, std::uint32_t userIndex);
+using HandleBlockRoutine = void (*)(Pointer callback, Handle object, Block error);
+
+}  // namespace ostra::native

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "standins/account/core/core.h"
+
+namespace standins::account {
+
+inline constexpr const char* kAuthenticationDomain = "ostra.authentication";
+
+/// The code that the e-mail and phone login last sent to `address` (an e-mail address, or region code and number
+/// joined), as a player would read it from the message; absent if none was sent.
+[[nodiscard]] std::optional<std::string> SentCode(const std::string& address);
+void RememberSentCode(const std::string& address, std::string code);
+void ForgetSentCode(const std::string& address);
+
+}  // namespace standins::account
+
+namespace standins::account {
+
+struct HaldeChoices {
+    std::mutex mutex;
+    std::map<std::uint32_t, std::set<std::string>> personas;
+};
+
+/// The personas that a Halde login of `userIndex` on `hub` will have to choose from; more than one makes a conflict,
+/// and the login then waits for the conflict listener's answer.
+void SetHaldePersonas(Handle hub, std::uint32_t userIndex, std::set<std::string> personas);
+
+}  // namespace standins::account
