@@ -46,7 +46,7 @@ bench::Measurement NeighboursOf10000() {
     return bench::Race(ours, linear);
 }
 
-const bench::Figure kNeighbours("core: quadtree query among 10,000 objects / linear scan of their bounds", std::nullopt,
+const bench::Figure kNeighbours("core: quadtree query among 10,000 objects / linear scan of their bounds", 0.5,
                                 NeighboursOf10000);
 
 }  // namespace

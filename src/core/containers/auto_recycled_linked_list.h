@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <utility>
@@ -138,9 +138,7 @@ public:
     void AddFirst(std::unique_ptr<Node> node) { LinkBefore(mFirst, Free(std::move(node))); }
     void AddLast(std::unique_ptr<Node> node) { LinkBefore(nullptr, Free(std::move(node))); }
     void AddBefore(Node* node, std::unique_ptr<Node> newNode) { LinkBefore(Own(node), Free(std::move(newNode))); }
-    void AddAfter(Node* node, std::unique_ptr<Node> newNode) {
-        LinkBefore(Own(node)->mNext, Free(std::move(newNode)));
-    }
+    void AddAfter(Node* node, std::unique_ptr<Node> newNode) { LinkBefore(Own(node)->mNext, Free(std::move(newNode))); }
 
     bool Remove(const T& value) {
         auto* node = Find(value);

@@ -94,9 +94,7 @@ bool AreaOverlapAlgorithm::AABB::IsContainLine_NoEdge(const Line& rLine1) const 
     return !onX && !onZ;
 }
 
-AreaOverlapAlgorithm::AreaSide::AreaSide(int index, Line edge) : Index(index), EdgeLine(edge) {
-    Lines.push_back(edge);
-}
+AreaOverlapAlgorithm::AreaSide::AreaSide(int index, Line edge) : Index(index), EdgeLine(edge) { Lines.push_back(edge); }
 
 void AreaOverlapAlgorithm::AreaSide::SortPoints() {
     const auto key = [&](const Vector3& point) {

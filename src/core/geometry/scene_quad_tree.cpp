@@ -15,9 +15,10 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
 }
 
 engine::Bounds ColliderBounds(const SceneObject& object) {
-    const auto collider = object.EngineObject ? object.EngineObject->GetComponentInChildren<engine::BoxCollider>(
-                                                    engine::Inactive::Include)
-                                              : nullptr;
+    const auto collider =
+        object.EngineObject
+            ? object.EngineObject->GetComponentInChildren<engine::BoxCollider>(engine::Inactive::Include)
+            : nullptr;
     if (!collider) throw runtime::InvalidOperationError("A scene object of the quadtree needs a box collider.");
     return collider->WorldBounds();
 }
@@ -40,8 +41,11 @@ void AddWireBox(const engine::Vector3& center, const engine::Vector3& size, cons
 
 SceneQuadTree::SceneQuadTree()
     : QuadDirs{Vector3(-1, 0, -1), Vector3(1, 0, -1), Vector3(-1, 0, 1), Vector3(1, 0, 1)},
-      DepthColors{engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1), engine::Color(0, 0, 0, 1),
-                  engine::Color(1, 1, 1, 1), engine::Color(1, 0.92156863f, 0.015686275f, 1),
+      DepthColors{engine::Color(1, 0, 0, 1),
+                  engine::Color(0, 0, 1, 1),
+                  engine::Color(0, 0, 0, 1),
+                  engine::Color(1, 1, 1, 1),
+                  engine::Color(1, 0.92156863f, 0.015686275f, 1),
                   engine::Color(0, 1, 1, 1)} {}
 
 void SceneQuadTree::Initialize(int nMaxDepth, float fLooseFactor, const Vector3& rCenter, float fLength) {

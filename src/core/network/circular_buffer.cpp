@@ -119,13 +119,16 @@ void CircularBuffer::Write(const Sink& sink) {
     if (!segment.empty()) DropFront(static_cast<int>(segment.size()));
 }
 
-int CircularBuffer::Read(const Source& source) {
+std::span<std::uint8_t> CircularBuffer::Room() {
     // A full last chunk leaves no room; reading into nothing would look like the end of the stream.
     if (mQueue.empty() || mLastIndex == kChunkSize) {
         AddLast();
         mLastIndex = 0;
     }
-    const int count = source({Last().data() + mLastIndex, std::size_t(kChunkSize - mLastIndex)});
+    return {Last().data() + mLastIndex, std::size_t(kChunkSize - mLastIndex)};
+}
+
+int CircularBuffer::Filled(int count) {
     if (count <= 0) return 0;
     mLastIndex += count;
     if (mLastIndex == kChunkSize) {
@@ -133,6 +136,19 @@ int CircularBuffer::Read(const Source& source) {
         mLastIndex = 0;
     }
     return count;
+}
+
+int CircularBuffer::Read(const Source& source) { return Filled(source(Room())); }
+
+runtime::Task<> CircularBuffer::WriteToAsync(AsyncSink sink) {
+    const auto segment = FrontSegment();
+    co_await sink(segment);
+    if (!segment.empty()) DropFront(static_cast<int>(segment.size()));
+}
+
+runtime::Task<int> CircularBuffer::ReadFromAsync(AsyncSource source) {
+    const int count = co_await source(Room());
+    co_return Filled(count);
 }
 
 void CircularBuffer::Flush() { throw runtime::InvalidOperationError("A circular buffer cannot be flushed."); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/bytes.h"
+#include "runtime/task.h"
 
 namespace Zorn::Core {
 
@@ -25,6 +26,9 @@ public:
     using Source = std::function<int(std::span<std::uint8_t> bytes)>;
     /// Takes all of `bytes`.
     using Sink = std::function<void(runtime::ByteView bytes)>;
+    /// The same for streams that read and write asynchronously; the bytes stay put until the task ends.
+    using AsyncSource = std::function<runtime::Task<int>(std::span<std::uint8_t> bytes)>;
+    using AsyncSink = std::function<runtime::Task<>(runtime::ByteView bytes)>;
 
     CircularBuffer();
 
@@ -60,6 +64,11 @@ public:
     /// Fills the last chunk from `source`, at most to its end, and answers the count; 0 changes nothing.
     int Read(const Source& source);
 
+    /// Write(sink) and Read(source) for asynchronous streams: the buffer moves its indices once the stream's task has
+    /// ended, and must neither change nor go before then. What the stream's task throws, the returned one does.
+    runtime::Task<> WriteToAsync(AsyncSink sink);
+    runtime::Task<int> ReadFromAsync(AsyncSource source);
+
     [[nodiscard]] static constexpr bool CanRead() { return true; }
     [[nodiscard]] static constexpr bool CanSeek() { return false; }
     [[nodiscard]] static constexpr bool CanWrite() { return true; }
@@ -92,6 +101,10 @@ private:
     /// The segment that a move out would hand over.
     [[nodiscard]] runtime::ByteView FrontSegment();
     void DropFront(int count);
+    /// The room at the end of the last chunk, after adding a chunk if the last is full.
+    [[nodiscard]] std::span<std::uint8_t> Room();
+    /// Counts in what was read into the room.
+    int Filled(int count);
 
     ChunkQueue mQueue;
     std::vector<std::unique_ptr<Chunk>> mCache;

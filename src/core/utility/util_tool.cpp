@@ -9,6 +9,7 @@
 #include "core/utility/log.h"
 #include "engine/loop/loop.h"
 #include "engine/scene/clone.h"
+#include "engine/scene/layers.h"
 #include "runtime/digest.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -116,6 +117,10 @@ void UtilTool::SetLayer(engine::Node& rObj, int nLayer, bool bIsIncludeChildren)
         return;
     }
     rObj.ForEachNode([&](engine::Node& node) { node.SetLayer(nLayer); });
+}
+
+void UtilTool::SetLayer(engine::Node& rObj, std::string_view rLayerName, bool bIsIncludeChildren) {
+    SetLayer(rObj, engine::layers::Named(rLayerName), bIsIncludeChildren);
 }
 
 std::string UtilTool::GetTransformPath(const engine::Node& rTrans) {

@@ -77,6 +77,11 @@ public:
         return node;
     }
 
+    template <std::derived_from<engine::Component>... Components>
+    static engine::Ref<engine::Node> InstantiateGameObject(std::string rName) {
+        return InstantiateGameObject<Components...>(nullptr, std::move(rName));
+    }
+
     /// A copy of the template under its own name, placed locally at the origin.
     static engine::Ref<engine::Node> InstantiateGameObject(engine::Ref<engine::Node> rTemplateGo);
     /// The same as a child of `rParentGo`, keeping its world placement unless `resetTra`.
@@ -88,7 +93,10 @@ public:
     /// Destroys it at once; nothing for a null.
     static void SafeDestroy(engine::Ref<engine::Object> rObj);
 
+    /// With `bIsIncludeChildren`, every node below too. RangeError for a layer outside 0 to 31.
     static void SetLayer(engine::Node& rObj, int nLayer, bool bIsIncludeChildren);
+    /// The same by the layer's name; RangeError for a name that no layer has.
+    static void SetLayer(engine::Node& rObj, std::string_view rLayerName, bool bIsIncludeChildren = false);
 
     /// The names below the top node, from the highest down, joined with "/"; empty for a top node.
     [[nodiscard]] static std::string GetTransformPath(const engine::Node& rTrans);
@@ -114,6 +122,7 @@ public:
 
     /// Components 0 to 255 each divided by 255.
     [[nodiscard]] static engine::Color ToColor(int r, int g, int b, int a);
+    [[nodiscard]] static engine::Color ToColor(engine::Color32 rColor32) { return rColor32.ToColor(); }
     /// "#RRGGBBAA" in upper-case digits; anything else is logged and gives white.
     [[nodiscard]] static engine::Color ToColor(std::string_view rColorStr);
     /// "0" to "9" and "A" to "F"; anything else, lower-case letters included, is 0.

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <ranges>
+
+#include <gmock/gmock.h>
 
 #include "core/geometry/area_overlap.h"
 #include "core/geometry/path_boxes.h"
@@ -82,6 +82,20 @@ TEST(AreaOverlap, CutsWhereAnotherEdgeEndsOnThisOneAndListsEachPointOnce) {
     EXPECT_TRUE(none.empty());
 }
 
+TEST(AreaOverlap, CutsASideInOrderAlongItWhereverOthersCrossIt) {
+    Area areas;
+    areas.AddArea("long", 1, 0, {0, 0, 0}, {10, 0, 2});
+    // Added out of order along x, each crossing the long area's side 0 at z = -1.
+    for (const float x : {3.0f, -3.0f, 0.0f}) areas.AddArea(fmt::format("{}", x), 2, 1, {x, 0, -1}, {1, 0, 1});
+    const auto& side = Named(areas, "long").Sides[0];
+    ASSERT_EQ(side.Points.size(), 6);
+    EXPECT_TRUE(std::ranges::is_sorted(side.Points, {}, &Vector3::x));
+    ASSERT_EQ(side.Lines.size(), 7);
+    EXPECT_EQ(side.Lines.front().Start, side.EdgeLine.Start);
+    EXPECT_EQ(side.Lines.back().End, side.EdgeLine.End);
+    for (std::size_t i = 1; i < side.Lines.size(); ++i) EXPECT_EQ(side.Lines[i].Start, side.Lines[i - 1].End);
+}
+
 TEST(LinePath, SnapsPointsInsideAPieceOntoItsMiddle) {
     const LinePathAlgorithm path({{.Up = {0, 1, 0}, .Start = {0, 0, 0}, .End = {10, 0, 0}, .Width = 4, .Height = 2}});
     const auto& box = path.LineBoxes[0].OBB;
@@ -151,9 +165,8 @@ TEST(SceneQuadTree, DrawsTheCellsThatHoldObjectsDeepOnesInTheLastColour) {
     ASSERT_EQ(lines.size(), 8 * 12);
     EXPECT_EQ(lines.front().color, tree.DepthColors[0]);
     EXPECT_EQ(lines.back().color, tree.DepthColors[5]);
-    const auto [low, high] = std::ranges::minmax(lines | std::views::take(12) | std::views::transform([](auto& line) {
-                                                      return line.from.x;
-                                                  }));
+    const auto [low, high] = std::ranges::minmax(lines | std::views::take(12) |
+                                                 std::views::transform([](auto& line) { return line.from.x; }));
     EXPECT_EQ(high - low, 100);
 }
 

@@ -90,6 +90,39 @@ TEST(CircularBuffer, MovesOneSegmentOutAtATime) {
     EXPECT_EQ(buffer.Length(), 5);
 }
 
+TEST(CircularBuffer, MovesItsIndicesOnlyWhenAnAsynchronousStreamIsDone) {
+    CircularBuffer buffer;
+    buffer.Write(Counting(10));
+    runtime::TaskSource<> written;
+    std::size_t handed = 0;
+    const auto out = buffer.WriteToAsync([&](runtime::ByteView segment) {
+        handed = segment.size();
+        return written.GetTask();
+    });
+    EXPECT_EQ(handed, 10);
+    EXPECT_EQ(buffer.Length(), 10);
+    written.SetResult();
+    EXPECT_TRUE(out.IsDone());
+    EXPECT_EQ(buffer.Length(), 0);
+
+    runtime::TaskSource<int> read;
+    const auto in = buffer.ReadFromAsync([&](std::span<std::uint8_t> room) {
+        room[0] = 42;
+        return read.GetTask();
+    });
+    EXPECT_EQ(buffer.Length(), 0);
+    read.SetResult(1);
+    EXPECT_EQ(in.Result(), 1);
+    EXPECT_EQ(ReadAll(buffer), runtime::Bytes{42});
+
+    buffer.Write(Counting(3));
+    runtime::TaskSource<> refused;
+    const auto failed = buffer.WriteToAsync([&](runtime::ByteView) { return refused.GetTask(); });
+    refused.SetError(std::make_exception_ptr(runtime::IoError("refused")));
+    EXPECT_THROW(failed.Result(), runtime::IoError);
+    EXPECT_EQ(buffer.Length(), 3);
+}
+
 TEST(CircularBuffer, AllocatesNothingOnceGrown) {
     CircularBuffer buffer;
     const auto frame = Counting(3000);

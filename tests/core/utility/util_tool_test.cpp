@@ -87,6 +87,10 @@ TEST(UtilTool, WalksSceneObjects) {
 
     UtilTool::SetLayer(*root, 5, true);
     EXPECT_EQ(z->Layer(), 5);
+    UtilTool::SetLayer(*z, "Water");
+    EXPECT_EQ(z->Layer(), 4);
+    EXPECT_EQ(y->Layer(), 5);
+    EXPECT_THROW(UtilTool::SetLayer(*z, "No such layer"), runtime::RangeError);
     const auto copy = UtilTool::InstantiateGameObject(y, root, true);
     EXPECT_EQ(copy->Name(), "Y");
     EXPECT_EQ(copy->Parent(), root);
