@@ -1,5 +1,6 @@
 #include "boot/services/register_types.h"
 
+#include "boot/services/config/panel_config.h"
 #include "boot/services/config/test_up_manager.h"
 #include "boot/services/fsm/fsm_manager.h"
 #include "boot/services/procedure/procedure_base.h"
@@ -19,6 +20,11 @@ void RegisterTypes() {
     module.Add<Game::TimerCounterManager>().Base<engine::Component>();
     module.Add<Game::VisionTimer>().Base<engine::Component>();
     module.Add<Game::TestUpManager>().Base<engine::Component>();
+    module.Add<Game::PanelConfig>();
+    module.Add<Game::ConfPreload>();
+    module.Add<Game::XMLConfigHelper>();
+    module.Add<Game::Additional>();
+    module.Add<Game::ViewContainerBase>();
 }
 
 }  // namespace boot_services
