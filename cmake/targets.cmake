@@ -37,6 +37,9 @@ function(zorn_library name)
     target_link_libraries(zorn_${name} PUBLIC ${arg_USES} PRIVATE ${arg_LINKS})
 endfunction()
 
+# Every native library, so that a program that finds them at run time can have them all built first.
+add_custom_target(native_libraries)
+
 # zorn_native_library(name [USES layer...] [LINKS library...])
 # The current folder as lib<name>.so, which engine::EntryPoint finds at run time. Its target is <name>.
 function(zorn_native_library name)
@@ -46,6 +49,7 @@ function(zorn_native_library name)
     zorn_add_folder(${name} zorn_pch)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_LINKS})
+    add_dependencies(native_libraries ${name})
 endfunction()
 
 # zorn_tests(name [USES layer...] [LINKS library...] [NEEDS target...])

@@ -1,25 +1,18 @@
 #include "app/client.h"
 
-#include "content/register_types.h"
-#include "core/register_types.h"
+#include "boot/startup/bundle_update_manager.h"
+#include "boot/startup/init.h"
+#include "boot/startup/register_types.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "engine/loop/loop.h"
 #include "engine/register_types.h"
 #include "engine/render/display.h"
-#include "publisher_sdk/register_types.h"
 #include "runtime/log.h"
 
 namespace zorn::app {
 namespace {
-
-void RegisterEveryLibrary() {
-    engine::RegisterTypes();
-    zorn::asset::RegisterTypes();
-    Zorn::Core::RegisterTypes();
-    publisher_sdk::RegisterTypes();
-}
 
 /// The package's first scene, in the order of its paths.
 engine::Ref<engine::Scene> OpenFirstScene() {
@@ -30,11 +23,25 @@ engine::Ref<engine::Scene> OpenFirstScene() {
     return scene;
 }
 
+/// The exit code of a headless run that cannot go on without somebody to answer it.
+constexpr int kNobodyToAsk = 3;
+
+/// Without a window there is nobody to answer a prompt or to see that the boot has stopped, so either ends the run.
+void EndWhenTheBootStops() {
+    Game::Init::onBootFailed += [](const std::exception_ptr&) {
+        runtime::LogError("The boot has stopped on an error.");
+        engine::RequestQuit(kNobodyToAsk);
+    };
+    Game::BundleUpdateManager::onPrompt += [](const std::string& question) {
+        runtime::LogError("The update asks what nobody can answer without a window: " + question);
+        engine::RequestQuit(kNobodyToAsk);
+    };
+}
+
 void RunFrames(const ClientOptions& options) {
     for (int frame = 0; !engine::QuitRequested() && (options.frames == 0 || frame < options.frames); ++frame) {
         engine::RunFrame();
-        // Without a window nobody watches, so a frame need not wait for its time.
-        if (!options.headless) engine::PaceFrame();
+        engine::PaceFrame();
     }
 }
 
@@ -52,7 +59,9 @@ int RunClient(const ClientOptions& options) {
         } else {
             engine::OpenWindow(application.productName);
         }
-        RegisterEveryLibrary();
+        engine::RegisterTypes();
+        boot_startup::RegisterLayersAboveTheEngine();
+        if (options.headless) EndWhenTheBootStops();
         engine::RunLoadHooks();
         OpenFirstScene();
         RunFrames(options);
