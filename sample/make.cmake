@@ -1,0 +1,30 @@
+# Stages the sample's content and packs it. Called by the build with SOURCE, OUT, ART, PACK and MODULE.
+set(project_folder Assets/Game/GameAsset)
+set(stage ${OUT}/stage)
+file(REMOVE_RECURSE ${stage} ${OUT}/package ${OUT}/server)
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_QUIET)
+    if(failed)
+        message(FATAL_ERROR "Failed: ${ARGN}")
+    endif()
+endfunction()
+
+# Version 1, which the package carries: the authored content and the generated art.
+run(${ART} ${stage}/v1)
+file(COPY ${SOURCE}/content/v1/ DESTINATION ${stage}/v1)
+
+# Version 2, on the server only: all of version 1, what it changes, and the gameplay module. The module's asset
+# carries a second extension, as the short name drops only the last.
+file(COPY ${stage}/v1/ DESTINATION ${stage}/v2)
+file(COPY ${SOURCE}/content/v2/ DESTINATION ${stage}/v2)
+file(MAKE_DIRECTORY ${stage}/v2/${project_folder}/Hotfix/HotfixDlls)
+file(COPY_FILE ${MODULE} ${stage}/v2/${project_folder}/Hotfix/HotfixDlls/Game.Hotfix.dll.bytes)
+
+# The loading screen shows before any content is open, so its picture is one of the package's own.
+file(COPY ${SOURCE}/package/ DESTINATION ${OUT}/package)
+file(MAKE_DIRECTORY ${OUT}/package/Resources/Loading)
+file(COPY_FILE ${stage}/v1/${project_folder}/UI/Loading/Background.png ${OUT}/package/Resources/Loading/Background.png
+     ONLY_IF_DIFFERENT)
+run(${PACK} ${stage}/v1 ${OUT}/package/Streaming/Bundles --package --ship * --timestamp 1)
+run(${PACK} ${stage}/v2 ${OUT}/server/Client/Android --timestamp 2)
