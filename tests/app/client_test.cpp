@@ -1,0 +1,201 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "engine/assets/bundle_file.h"
+#include "packing/content_packer.h"
+#include "runtime/files.h"
+#include "support/loopback_server.h"
+#include "support/temporary_folder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBuild = ZORN_BINARIES;
+const fs::path kSample = kBuild / "sample-content";
+constexpr std::string_view kModuleAsset = "Assets/Game/GameAsset/Hotfix/HotfixDlls/Game.Hotfix.dll.bytes";
+
+struct ClientRun {
+    int exitCode = -1;
+    std::string log;
+
+    /// Whether the log holds these lines' texts in this order.
+    [[nodiscard]] bool Shows(std::initializer_list<std::string_view> texts) const {
+        std::size_t from = 0;
+        for (const auto text : texts) {
+            from = log.find(text, from);
+            if (from == std::string::npos) return false;
+        }
+        return true;
+    }
+};
+
+/// Runs a program to its end, with its output in `output`. A program that takes longer than `limit` is killed.
+int RunProgram(const std::vector<std::string>& arguments, const fs::path& output, std::chrono::seconds limit) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("Cannot start " + arguments.front());
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!ended.wait_for(lock, limit, [&] { return done; })) kill(child, SIGKILL);
+    });
+    int status = 0;
+    waitpid(child, &status, 0);
+    {
+        const std::scoped_lock lock(mutex);
+        done = true;
+    }
+    ended.notify_one();
+    watchdog.join();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// The sample's client in a data folder of its own, with a copy of the package whose endpoints lead to `server`.
+class Client : public testing::Test {
+protected:
+    Client() {
+        fs::copy(kSample / "package", package, fs::copy_options::recursive);
+        server.ServeFolder("/Client/Android/", serverContent);
+        fs::copy(kSample / "server/Client/Android", serverContent, fs::copy_options::recursive);
+        PointAt(server.Url(""));
+    }
+
+    void PointAt(const std::string& base) const {
+        runtime::ReplaceFile(package / "Streaming/Config/RemoteCfg.json",
+                             R"({"LumoOnline": {"Login": ")" + base + R"(", "AssetsCDN": ")" + base +
+                                 R"(", "AssetsOSS": ")" + base + R"(/oss-file"}})");
+    }
+
+    [[nodiscard]] ClientRun Start(const std::string& screen = "menu") const {
+        const auto output = folder / "output.txt";
+        ClientRun run;
+        run.exitCode = RunProgram({(kBuild / "bin/zorn-client").string(), "--package", package.string(), "--data",
+                                   data.string(), "--headless", "--", "--screen", screen},
+                                  output, std::chrono::seconds(120));
+        run.log = runtime::ReadTextFile(output);
+        return run;
+    }
+
+    /// Packs the sample's second version again, with `change` made to its files, as a newer version on the server.
+    void ServeNewContent(const std::function<void(std::vector<zorn::pack::SourceFile>&)>& change) const {
+        auto files = zorn::pack::ReadSource(kSample / "stage/v2");
+        change(files);
+        fs::remove_all(serverContent);
+        zorn::pack::Pack(std::move(files), serverContent, {.timestamp = 3});
+    }
+
+    /// The requests that the server has answered, by path, in order.
+    [[nodiscard]] std::vector<std::string> Requested() const {
+        std::vector<std::string> paths;
+        for (const auto& request : server.Requests()) paths.push_back(request.path);
+        return paths;
+    }
+
+    support::TemporaryFolder folder;
+    fs::path package = folder / "package";
+    fs::path data = folder / "data";
+    fs::path serverContent = folder / "server";
+    support::LoopbackServer server;
+};
+
+TEST_F(Client, UpdatesThenHandsOverToTheDownloadedModule) {
+    const auto run = Start();
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Shows({"Init.Start 00", "Init.Start 01", "ProcedureDownLoad.OnEnter",
+                           "BundleUpdateManager Checking 01", "BundleUpdateManager Checking 02",
+                           "BundleUpdateManager Checking 03", "资源检查结束", "BundleUpdateManager Checking 06",
+                           "ProcedureDownLoad OnUpdate 01", "ProcedureMain.OnEnter",
+                           "LoadMetadataForAOTAssembly:mscorlib.dll. mode:Superset ret:Ok",
+                           "The sample's gameplay module 1.0 has started.", "Screen menu did its job."}))
+        << run.log;
+}
+
+TEST_F(Client, StartsAgainWithNothingButTheVersionFile) {
+    ASSERT_EQ(Start().exitCode, 0);
+    const auto before = Requested().size();
+
+    const auto run = Start();
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    const auto requests = Requested();
+    EXPECT_EQ(std::vector(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end()),
+              std::vector<std::string>{"/Client/Android/versions.json"});
+}
+
+TEST_F(Client, RunsTheNewModuleThatTheServerBrings) {
+    ASSERT_EQ(Start().exitCode, 0);
+    ServeNewContent([](auto& files) {
+        const auto module = std::ranges::find(files, kModuleAsset, &zorn::pack::SourceFile::path);
+        module->bytes = runtime::ReadFile(kBuild / "lib/libsample_gameplay_next.so");
+    });
+
+    const auto run = Start();
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Shows({"The sample's gameplay module 2.0 has started."})) << run.log;
+}
+
+TEST_F(Client, RefusesAModuleWhoseBundleWasTamperedWith) {
+    // A well-made bundle of the same name and size, so that only its digest tells.
+    for (const auto& file : fs::recursive_directory_iterator(serverContent)) {
+        if (file.path().string().find("hotfixdlls") == std::string::npos) continue;
+        const engine::BundleFile bundle(file.path());
+        std::vector<engine::BundleInput> inputs;
+        for (const auto& entry : bundle.Entries()) inputs.push_back({entry.path, bundle.Read(entry)});
+        inputs.front().bytes[inputs.front().bytes.size() / 2] ^= 0xFF;
+        runtime::ReplaceFile(file.path(), engine::WriteBundle(std::move(inputs)));
+    }
+
+    const auto run = Start();
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.Shows({"does not match its manifest", "The boot has stopped on an error."})) << run.log;
+    EXPECT_FALSE(run.Shows({"has started."}));
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        EXPECT_EQ(entry.path().string().find("hotfixdlls"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(Client, StartsFromAnOfflinePackageWithoutAServer) {
+    const auto bundles = package / "Streaming/Bundles";
+    fs::remove_all(bundles);
+    zorn::pack::Pack(zorn::pack::ReadSource(kSample / "stage/v2"), bundles,
+                     {.timestamp = 2, .ship = {"*"}, .package = true, .offline = true});
+    PointAt("http://127.0.0.1:1");
+
+    const auto run = Start();
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Shows({"The sample's gameplay module 1.0 has started."})) << run.log;
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(Client, EndsAHeadlessRunThatWouldWaitForAnAnswer) {
+    PointAt("http://127.0.0.1:1");
+    const auto run = Start();
+    EXPECT_EQ(run.exitCode, 3) << run.log;
+    EXPECT_TRUE(run.Shows({"BundleUpdateManager Checking 02", "nobody can answer"})) << run.log;
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "boot/startup/bundle_update_manager.h"
+#include "boot/startup/game_loading.h"
+#include "boot/startup/register_types.h"
+#include "boot/startup/zorn_asset_loader.h"
+#include "core/loading/asset_loader.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/loop/loop.h"
+#include "engine/render/display.h"
+#include "engine/scene/scene.h"
+#include "presentation/ui/global_notice_view.h"
+#include "runtime/files.h"
+#include "standins/call_log/call_log.h"
+#include "support/frames.h"
+#include "support/loopback_server.h"
+#include "support/pointer.h"
+#include "support/sample_boot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::RunUntil;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const fs::path kSample = ZORN_SAMPLE_CONTENT;
+
+/// The names of the statistics events that reached the analytics stand-in, in order.
+std::vector<std::string> SentEvents() {
+    std::vector<std::string> names;
+    for (const auto& call : standins::TakeCalls()) {
+        if (call.name == "analytics.logEvent" && !call.arguments.empty()) names.push_back(call.arguments[0].ToString());
+    }
+    return names;
+}
+
+[[nodiscard]] bool HandedOver() { return engine::FindNode("HotfixLogic(Clone)") != nullptr; }
+
+[[nodiscard]] bool NoticeShows() {
+    const auto* notice = Game::GlobalNoticeView::Instance();
+    return notice && notice->GetNode().ActiveInHierarchy();
+}
+
+/// The real boot in this process: the sample's package, its first scene, and its update on a loopback server.
+class Boot : public testing::Test {
+protected:
+    Boot() {
+        support::StageSampleBoot(server, kSample);
+        engine::OpenHeadlessDisplay();
+        boot_startup::RegisterLayersAboveTheEngine();
+        engine::RunLoadHooks();
+    }
+
+    static void Start() { ASSERT_TRUE(engine::SceneLoader::Load("Init", engine::SceneMode::Single)); }
+
+    /// The versions file that the server offers, with its first manifest said to be of `size` bytes.
+    [[nodiscard]] static std::string VersionsClaiming(std::int64_t size) {
+        auto versions = nlohmann::json::parse(runtime::ReadTextFile(kSample / "server/Client/Android/versions.json"));
+        versions["data"][0]["size"] = size;
+        return versions.dump();
+    }
+
+    support::LoopbackServer server;
+};
+
+TEST_F(Boot, SendsItsStatisticsInOrderAndHandsOver) {
+    Start();
+    ASSERT_TRUE(RunUntil(HandedOver));
+    EXPECT_THAT(SentEvents(), ElementsAre(HasSubstr("first_launch"), HasSubstr("launch"), HasSubstr("update_check"),
+                                          HasSubstr("update_start"), HasSubstr("update_finish"),
+                                          HasSubstr("enter_game")));
+}
+
+TEST_F(Boot, ChecksAgainWhenTheUserRetriesAFailedCheck) {
+    server.ServeOnce("/Client/Android/versions.json", {.status = 500, .body = "Down for maintenance."});
+    Start();
+    ASSERT_TRUE(RunUntil(NoticeShows));
+    EXPECT_FALSE(HandedOver());
+
+    support::Click(*engine::FindNode("Canvas/GlobalNoticeView/Panel/Right"));
+    EXPECT_TRUE(RunUntil(HandedOver));
+    EXPECT_FALSE(NoticeShows());
+}
+
+TEST_F(Boot, AsksFirstOnlyForADownloadOfMoreThanAHundredMebibytes) {
+    server.ServeOnce("/Client/Android/versions.json", {.body = VersionsClaiming(104'857'601)});
+    Start();
+    ASSERT_TRUE(RunUntil(NoticeShows));
+    EXPECT_THAT(Game::GlobalNoticeView::Instance()->tipsMsg->GetText(), HasSubstr("100"));
+    EXPECT_THAT(SentEvents(), testing::Not(testing::Contains(HasSubstr("update_start"))));
+}
+
+TEST_F(Boot, StartsAtOnceADownloadOfAHundredMebibytes) {
+    server.ServeOnce("/Client/Android/versions.json", {.body = VersionsClaiming(104'857'600)});
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Game::BundleUpdateManager::HaveInstance() && !SentEvents().empty(); }));
+    ASSERT_TRUE(RunUntil([] {
+        const auto events = SentEvents();
+        return std::ranges::any_of(events, [](const auto& name) { return name.find("update_start") == 0; });
+    }));
+    EXPECT_FALSE(NoticeShows());
+}
+
+TEST(BootProgress, ShowsNoFractionOnceTheDownloaderHasClearedItsTotals) {
+    const auto node = engine::Node::Create("Loading");
+    const auto bar = engine::Node::Create("Bar", node)->AddComponent<engine::Slider>();
+    const auto line = engine::Node::Create("Line", node)->AddComponent<engine::Text>();
+    const auto loading = node->AddComponent<Game::GameLoading>();
+    loading->slider = bar;
+    loading->sliderText = line;
+
+    Game::BundleUpdateManager::SetSpeedMessage(0, 0, 0);
+    EXPECT_EQ(bar->GetValue(), 0);
+    Game::BundleUpdateManager::SetSpeedMessage(512, 1024, 0);
+    EXPECT_EQ(bar->GetValue(), 0.5F);
+}
+
+TEST(AssetAlias, DropsTheProjectFolderAndTheExtension) {
+    using Game::ZornAssetLoader;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Assets/Game/GameAsset/Config/GameINI/SystemSetting.json", "Config/GameINI/SystemSetting"},
+        {"Assets/Game/GameAsset/Hotfix/HotfixDlls/Game.Hotfix.dll.bytes", "Hotfix/HotfixDlls/Game.Hotfix.dll"},
+        {"Assets/Game/GameAsset/UI/Main", ""},
+        {"Assets/Game/GameAsset/UI.v2/Main", ""},
+        {"Assets/Game/GameAsset/UI/.png/Icons.png", "UI//Icons"},
+        {"Assets/Game/GameAsset/Skeleton2D/Hero/Hero.png", ""},
+        {"Assets/Game/GameAsset/Skeleton2D/Hero/Hero.prefab", "Skeleton2D/Hero/Hero"},
+        {"Assets/Game/GameAsset/Skeleton2D/Hero/Hero.asset", "Skeleton2D/Hero/Hero"},
+        {"Assets/Short.png", ""},
+    };
+    for (const auto& [path, alias] : cases) EXPECT_EQ(ZornAssetLoader::LoadByRelativePath(path), alias) << path;
+}
+
+}  // namespace
