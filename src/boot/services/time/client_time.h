@@ -120,8 +120,6 @@ private:
     std::array<std::int32_t, kKinds> mElapsedTime{};
     std::vector<ActionPointer> _removeList;
 
-    /// Removed while a pass ran; pooled when it ends.
-    std::vector<ActionPointer> mDetached;
     bool mInPass = false;
 };
 
