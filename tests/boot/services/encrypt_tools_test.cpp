@@ -1,4 +1,8 @@
+#include <fstream>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -58,6 +62,46 @@ TEST(EncryptTools, RefusesToWorkWithoutAProperKey) {
     const runtime::Bytes input{1, 2, 3};
     EXPECT_EQ(EncryptTools::Xor(&input), nullptr);
     EXPECT_EQ(log.Errors().size(), 1U);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+/// Keeps this process's address space about where it is, so that a large allocation fails.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(std::size_t headroom) {
+        getrlimit(RLIMIT_AS, &mBefore);
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit limit{.rlim_cur = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + headroom,
+                           .rlim_max = mBefore.rlim_max};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &mBefore); }
+
+private:
+    rlimit mBefore{};
+};
+
+TEST(EncryptTools, GivesNoneRatherThanTheLastFilesBytesWhenItRunsOutOfMemory) {
+    if (kSanitized) GTEST_SKIP() << "The sanitizers reserve more address space than any limit leaves.";
+    Settings().sectionKey = kKey;
+    const runtime::Bytes small(100, 0x11);
+    const runtime::Bytes large(256U << 20U, 0x22);
+    ASSERT_NE(EncryptTools::Xor(&small), nullptr);
+    const support::CapturedLog log;
+    const runtime::Bytes* result = nullptr;
+    {
+        const AddressSpaceLimit limit(64U << 20U);
+        result = EncryptTools::Xor(&large);
+    }
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(log.Errors().size(), 1U);
+    ASSERT_NE(EncryptTools::Xor(&large), nullptr);
 }
 
 }  // namespace
