@@ -3,6 +3,8 @@
 #include "presentation/badges/reddot.h"
 #include "presentation/camera/camera_stack.h"
 #include "presentation/effects/effect_types.h"
+#include "presentation/images/ui_atlas_image.h"
+#include "presentation/images/ui_texture.h"
 #include "presentation/render_features/render_feature_types.h"
 #include "presentation/ui/button_assist.h"
 #include "presentation/ui/click_menu.h"
@@ -88,6 +90,13 @@ void AddTextsAndButtons(runtime::Module& module) {
     module.Add<GrayGraphics>();
 }
 
+void AddImages(runtime::Module& module) {
+    module.Add<UITexture>();
+    module.Add<RemoteImage>();
+    module.Add<UIAtlasImage>();
+    module.Add<AtlasLoadListener>();
+}
+
 void AddFeedback(runtime::Module& module) {
     module.Add<ToastType>().Enumerators({{"None", ToastType::None},
                                          {"Log", ToastType::Log},
@@ -111,6 +120,7 @@ void RegisterPresentationTypes() {
     RegisterEffectTypes(module);
     AddBadges(module);
     AddWidgets(module);
+    AddImages(module);
     RegisterRenderFeatureTypes(module);
     RegisterInterfaceShaders();
 }
