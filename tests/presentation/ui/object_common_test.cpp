@@ -33,6 +33,10 @@ private:
 ///   b
 class SceneObjects : public UiBoard {
 protected:
+    // The witnesses write into `seen` until their nodes go.
+    ~SceneObjects() override { engine::DestroyNow(top); }
+
+    std::vector<std::string> seen;
     Ref<Node> top = Node::Create("root");
     Ref<Node> a = Node::Create("a", top);
     Ref<Node> ab = Node::Create("b", a);
@@ -69,7 +73,6 @@ TEST_F(SceneObjects, FindsChildrenByNameOrPathAndAncestorsAboveTheNode) {
 }
 
 TEST_F(SceneObjects, SwitchesChildrenBeforeTheirParent) {
-    std::vector<std::string> seen;
     for (const auto& node : {top, a, ab, abc, b}) node->AddComponent<Witness>(&seen);
     ObjectCommon::SetActive(top, false);
     EXPECT_THAT(seen, ElementsAre("off c", "off b", "off a", "off b", "off root"));
