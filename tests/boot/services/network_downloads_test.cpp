@@ -224,9 +224,41 @@ TEST(NetWorkDownloads, AbortsOnceNoMergedRequestWantsTheTransfer) {
     EXPECT_TRUE(running->Abort(true));
     EXPECT_EQ(running->NowState(), ENetState::Abort);
     EXPECT_EQ(running->DownLoadBytes(), nullptr);
-    server.Release();
-    support::StepFrames(5);
     EXPECT_FALSE(ending.done);
+
+    // The queues wait for a finished state before they give the transfer's place to another.
+    support::StepFrames(1);
+    EXPECT_TRUE(ending.done);
+    EXPECT_EQ(ending.code, 999);
+    EXPECT_EQ(running->NowState(), ENetState::Finish);
+    EXPECT_TRUE(running->IsLoadFailed());
+    server.Release();
+}
+
+TEST(NetWorkDownloads, TheEndOfAnAbortedRunNeverReachesTheNextRun) {
+    const support::TemporaryFolder folder;
+    LoopbackServer server;
+    server.Serve("/slow", {.body = "0123456789", .holdAfter = 2});
+    int ends = 0;
+    Ending ending;
+    const auto download = NetWorkDownloads::Create(server.Url("/"), 1, true);
+    const auto count = [&](const DownloadPointer& request, bool isSuccess, std::int32_t code, const std::string& path,
+                           const DownloadBuffer& bytes) {
+        ++ends;
+        ending.Callback()(request, isSuccess, code, path, bytes);
+    };
+    download->SetDownloadData("slow", folder / "slow", nullptr, count, false, true);
+    download->OnStartDownFile();
+    download->Abort(false);
+    runtime::ReplaceFile(folder / "slow", "there meanwhile");
+    download->OnStartDownFile();
+    EXPECT_EQ(ends, 1);
+    support::StepFrames(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ending.code, 200);
+    EXPECT_EQ(download->NowState(), ENetState::Finish);
+    EXPECT_FALSE(download->IsLoadFailed());
+    server.Release();
 }
 
 TEST(NetWorkDownloads, SendsPlainRequests) {

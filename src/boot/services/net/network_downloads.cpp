@@ -8,6 +8,7 @@
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
+#include "runtime/main_thread.h"
 
 namespace Game {
 namespace {
@@ -90,6 +91,7 @@ DownloadPointer NetWorkDownloads::Host() const {
 }
 
 void NetWorkDownloads::OnStartDownFile() {
+    ++mRun;
     mJoined.reset();
     {
         const std::scoped_lock lock(mBufferLock);
@@ -266,7 +268,10 @@ bool NetWorkDownloads::Abort(bool checkMerged) {
             if (download && !download->IsAbort()) return false;
         }
     }
-    if (mHttpRequest) mHttpRequest->Abort();
+    if (mHttpRequest && mHttpRequest->IsInFlight()) {
+        mHttpRequest->Abort();
+        ReportAbortedEnd();
+    }
     {
         const std::scoped_lock bufferLock(mBufferLock);
         _downloadBytes = nullptr;
@@ -276,6 +281,18 @@ bool NetWorkDownloads::Abort(bool checkMerged) {
     return true;
 }
 
+void NetWorkDownloads::ReportAbortedEnd() {
+    // The client says no more of an aborted exchange. Its end goes through the finish step as any failed end does, a
+    // frame later, so that the queues see the transfer finish and give its place to another. A run started meanwhile
+    // makes the report stale.
+    const std::weak_ptr<NetWorkDownloads> self = weak_from_this();
+    runtime::PostToMainThread([self, request = mHttpRequest, run = mRun] {
+        const auto download = self.lock();
+        if (!download || download->mRun != run || download->mHttpRequest != request) return;
+        if (const auto finished = request->onFinished; finished && request->Result()) finished(*request->Result());
+    });
+}
+
 NetWorkDownloads& NetWorkDownloads::SetTimeOut(double seconds) {
     if (seconds > 0) _requestTimeOut = std::chrono::duration<double>(seconds);
     return *this;
@@ -283,6 +300,7 @@ NetWorkDownloads& NetWorkDownloads::SetTimeOut(double seconds) {
 
 NetWorkDownloads& NetWorkDownloads::Send(HTTPMethods method, std::string path, const engine::FormFields& parameters,
                                          HttpRequestCallBack callback) {
+    ++mRun;
     _requestCallBack = std::move(callback);
     std::shared_ptr<engine::HttpRequest> request;
     if (method == HTTPMethods::Post) {

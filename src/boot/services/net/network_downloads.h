@@ -77,7 +77,8 @@ public:
 
     void OnStartDownFile();
 
-    /// With `checkMerged`, refuses while a merged download still wants the transfer. No callback follows an abort.
+    /// With `checkMerged`, refuses while a merged download still wants the transfer. A transfer in flight then ends in
+    /// the next frame as a failure: `Finish`, and completion with 999.
     bool Abort(bool checkMerged);
 
     /// A positive number of seconds, for the transfers that start from now on.
@@ -122,6 +123,7 @@ private:
     [[nodiscard]] Outcome DownloadFinishMethod(const engine::TransferResult& result);
     void WriteSaveFile() const;
     void OnRequestFinished(const engine::TransferResult& result);
+    void ReportAbortedEnd();
 
     void DealProCallBack(float progress, const DownloadBuffer& bytes);
     void DealComCallBack(bool isSuccess, std::int32_t code, const DownloadBuffer& bytes);
@@ -162,6 +164,9 @@ private:
 
     /// A fragment could not be kept: the transfer can no longer end well.
     bool mStoreFailed = false;
+
+    /// Counts the starts, so that the end of an aborted run cannot pass for a later one's.
+    std::uint64_t mRun = 0;
 };
 
 /// Validates servers' certificates as every transfer does; for callers that want to name a handler.
