@@ -198,14 +198,26 @@ TEST(Formats, HaveTheirDocumentedBytes) {
     using namespace std::string_view_literals;
     // "abc", behind the length-prefixed MD5 of "abc" and the whole file's length, 44.
     EXPECT_EQ(runtime::AsText(EncryptedHeader::For(runtime::ToBytes("abc"))),
-              "\x20" "900150983cd24fb0d6963f7d28e17f72" "\x2C\0\0\0\0\0\0\0"sv);
-    const auto header = EncryptedHeader::Read(runtime::ToBytes("\x01" "a" "\x0A\0\0\0\0\0\0\0" "payload"sv));
+              "\x20"
+              "900150983cd24fb0d6963f7d28e17f72"
+              "\x2C\0\0\0\0\0\0\0"sv);
+    const auto header =
+        EncryptedHeader::Read(runtime::ToBytes("\x01"
+                                               "a"
+                                               "\x0A\0\0\0\0\0\0\0"
+                                               "payload"sv));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->hash, "a");
     EXPECT_EQ(header->length, 10);
     EXPECT_EQ(header->offset, 10U);
     EXPECT_EQ(runtime::AsText(ArchiveEntry{"b", "ui/f", "00", 3}.ToBytes()),
-              "\x01" "b" "\x04" "ui/f" "\x02" "00" "\x03\0\0\0\0\0\0\0"sv);
+              "\x01"
+              "b"
+              "\x04"
+              "ui/f"
+              "\x02"
+              "00"
+              "\x03\0\0\0\0\0\0\0"sv);
 }
 
 TEST(Utility, FormatsSizesForPeople) {
