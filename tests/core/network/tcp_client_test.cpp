@@ -248,8 +248,8 @@ TEST_F(TcpClient, TriesEachPortOnceAndThenGivesUp) {
     AwaitState(*session, EClientConnectState::Failed);
     EXPECT_EQ(session->RemoteAddress().port, closed[0]);
 
+    // The attempt leaves Failed before TryConnect returns, so the Failed awaited next is its own.
     channel.TryConnect();
-    AwaitState(*session, EClientConnectState::TryConnect);
     AwaitState(*session, EClientConnectState::Failed);
     EXPECT_EQ(session->RemoteAddress().port, closed[1]);
 
