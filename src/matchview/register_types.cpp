@@ -1,6 +1,16 @@
 #include "matchview/register_types.h"
 
 #include "matchview/animation/animator_over_call.h"
+#include "matchview/city/camera_container.h"
+#include "matchview/city/city_air_plane.h"
+#include "matchview/city/city_block_load_tree.h"
+#include "matchview/city/city_map_editor.h"
+#include "matchview/city/line_renderer_route.h"
+#include "matchview/city/lod_curve.h"
+#include "matchview/city/map_draggable_camera.h"
+#include "matchview/city/map_root.h"
+#include "matchview/city/three_d_ui_camera.h"
+#include "matchview/city/tween_position_ex.h"
 #include "matchview/playback/drey_animator.h"
 #include "runtime/type_builder.h"
 
@@ -10,6 +20,21 @@ void RegisterMatchviewTypes() {
     auto& module = runtime::OpenModule("Matchview");
     module.Add<AnimatorOverCall>();
     module.Add<DreyAnimator>();
+    module.Add<MapCameraInfo>();
+    module.Add<CameraConfig>();
+    module.Add<LineRendererRoute>();
+    module.Add<LODCurve>();
+    module.Add<MapRoot>();
+    module.Add<MapScalableObject>();
+    module.Add<MapDraggableCamera>();
+    module.Add<ThreeDUICamera>();
+    module.Add<CityBlockLoadTree>();
+    module.Add<CityAirPlaneConf>();
+    module.Add<CityAirPlaneCtrl>();
+    module.Add<TweenPositionEx>();
+    module.Add<CameraContainer>();
+    module.Add<DrawGrid>();
+    module.Add<CityMapEditor>();
 }
 
 }  // namespace Game
