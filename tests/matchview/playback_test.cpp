@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "match_stream.h"
+#include "matchview/playback/drey_animator.h"
+#include "matchview/playback/g2_file_load.h"
+#include "support/allocations.h"
+#include "support/frames.h"
+
+namespace Game {
+namespace {
+
+using engine::Node;
+using engine::Vector3;
+using matchtest::Bytes;
+
+/// A model with the stream's joints, and its shadow copy, below `parent`.
+engine::Ref<Node> MakeModel(const std::string& name) {
+    const auto model = Node::Create(name);
+    for (const auto& root : {std::string(), std::string("shadow_model_base/shadow_model/")}) {
+        for (const auto& [index, path] : DreyG2Datas::JointNameDic) {
+            auto parent = model;
+            const auto full = root + path;
+            std::string_view rest = full;
+            while (!rest.empty()) {
+                const auto cut = rest.find('/');
+                const auto part = std::string(rest.substr(0, cut));
+                rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+                const auto existing = parent->Find(part);
+                parent = existing ? existing : Node::Create(part, parent);
+            }
+        }
+    }
+    return model;
+}
+
+/// Frames 100 apart in time stamp, the ball at x = time stamp / 100.
+Bytes Steps(int count) {
+    std::vector<Bytes> records;
+    for (int frame = 0; frame < count; ++frame) {
+        const auto stamp = 100 * (frame + 1);
+        records.push_back(matchtest::FrameRecord(matchtest::Packed(matchtest::Lineup(stamp, {stamp / 100.0F, 0, 0}))));
+    }
+    return matchtest::Join(records);
+}
+
+class Playback : public testing::Test {
+protected:
+    Playback() {
+        DreyG2Datas::InitJointNameInfo();
+        const auto model = MakeModel("home 3");
+        animators[DreyG2FileLoad::GetPlayerShowId(13, 0, 3)] = model->AddComponent<DreyAnimator>();
+    }
+
+    void Load(const Bytes& stream) {
+        matchtest::LoadPackaged(*assets, stream);
+        support::StepFrames(1);
+    }
+
+    bool Step(std::int32_t clock, bool isSetTime = false) {
+        return loader.OnDealSimMatch(clock, ball, animators, true, isSetTime);
+    }
+
+    DreyG2FileLoad& loader = DreyG2FileLoad::Instance();
+    std::shared_ptr<testing_support::FakeAssets> assets = testing_support::FakeAssets::Install();
+    engine::Ref<Node> ball = Node::Create("ball");
+    ShowAnimators animators;
+};
+
+TEST_F(Playback, MovesTowardTheNextFrameByTheClockAndFromWhereItIs) {
+    Load(Steps(60));
+    ASSERT_TRUE(Step(1));
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 200) << "The first step jumps to the frame that the clock names.";
+    EXPECT_FLOAT_EQ(ball->Position().x, 2);
+
+    // A quarter of the span each call, each from the pose that the last call left.
+    for (const auto& [clock, x] :
+         std::vector<std::pair<int, float>>{{26, 2.25F}, {51, 2.625F}, {76, 2.90625F}, {101, 3}}) {
+        SCOPED_TRACE(clock);
+        ASSERT_TRUE(Step(clock));
+        EXPECT_NEAR(ball->Position().x, x, 1e-4);
+    }
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 300);
+
+    ASSERT_TRUE(Step(401));
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 600) << "Three spans of clock are three frames.";
+    EXPECT_FLOAT_EQ(ball->Position().x, 6);
+    ASSERT_TRUE(Step(20'401));
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 5600) << "No more than 50 frames in one step, shown fully.";
+    EXPECT_FLOAT_EQ(ball->Position().x, 56);
+}
+
+TEST_F(Playback, JumpsToTheCursorFrameOrPassesOverWhatIsMissing) {
+    Load(Steps(10));
+    ASSERT_TRUE(Step(5, true));
+    ASSERT_TRUE(Step(56));
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 700) << "On the way from frame 5 to frame 6.";
+    ASSERT_TRUE(Step(1000, true)) << "A frame that is not there shows the cursor's.";
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 600);
+
+    loader.ReStartPlay();
+    EXPECT_FALSE(Step(1000, true));
+    EXPECT_EQ(loader.LastAniGameTimeStamp(), 1);
+    ASSERT_TRUE(Step(3)) << "After a restart the first step is a jump.";
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 400);
+}
+
+TEST_F(Playback, StopsAfterTheLastFrameOfACompleteStream) {
+    Load(Steps(3));
+    ASSERT_TRUE(Step(1, true));
+    ASSERT_TRUE(Step(101));
+    EXPECT_FLOAT_EQ(ball->Position().x, 3);
+    for (const int clock : {300, 400, 900}) EXPECT_FALSE(Step(clock));
+    EXPECT_FLOAT_EQ(ball->Position().x, 3);
+}
+
+TEST_F(Playback, PosesJointsWhereTheyAreWorkedOutByHand) {
+    auto pose = matchtest::Lineup(100);
+    auto& player = pose.slots[3];
+    player.position = {10, 0, 20};
+    player.root = {0, 0.5F, 0};
+    player.rotations[0] = glm::angleAxis(glm::radians(90.0F), glm::vec3(0, 1, 0));
+    player.rotations[2] = glm::angleAxis(glm::radians(90.0F), glm::vec3(1, 0, 0));
+    Load(matchtest::FrameRecord(matchtest::Packed(pose)));
+    ASSERT_TRUE(Step(0, true));
+
+    const auto& animator = *animators.begin()->second;
+    // Turned a quarter about y, the right leg raised a quarter about x: the foot, 0.84 m of leg below the hip, ends up
+    // at the model's -x, at hip height, 0.1 m behind; heights are 0.95 m of hips less 0.05 m, plus the root's lift.
+    const Vector3 foot = Vector3(10, 0, 20) + Vector3(-0.84F, 0.5F * 0.3042F + 0.9F, -0.1F);
+    const auto placed = animator.Joint(4)->Position();
+    EXPECT_NEAR(placed.x, foot.x, 1e-3);
+    EXPECT_NEAR(placed.y, foot.y, 1e-3);
+    EXPECT_NEAR(placed.z, foot.z, 1e-3);
+    EXPECT_EQ(animator.Joint(0)->LocalScale(), Vector3(-1, 1, 1));
+    const auto shadow = animator.GetNode().Find("shadow_model_base/shadow_model/" + DreyG2Datas::JointNameDic[4]);
+    EXPECT_EQ(shadow->LocalRotation(), animator.Joint(4)->LocalRotation());
+}
+
+TEST_F(Playback, KeepsDegenerateMatricesOutOfTheJoints) {
+    const auto& animator = *animators.begin()->second;
+    const std::array<engine::Matrix4, 25> nothing{};
+    animator.GetNode().SetPosition({1, 2, 3});
+    animators.begin()->second->SetNowTimeShow({1, 2, 3}, nothing, 1);
+    for (int joint = 0; joint < 25; ++joint) {
+        const auto rotation = animator.Joint(joint)->LocalRotation();
+        EXPECT_TRUE(std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) << joint;
+    }
+}
+
+TEST(PlaybackModels, NeverPoseAModelMadeBeforeTheJointPaths) {
+    const auto model = MakeModel("early");
+    const auto animator = model->AddComponent<DreyAnimator>();
+    std::array<engine::Matrix4, 25> moved;
+    moved.fill(glm::translate(engine::Matrix4(1), Vector3(1, 2, 3)));
+    animator->SetNowTimeShow({5, 0, 5}, moved, 1);
+    DreyG2Datas::InitJointNameInfo();
+    animator->SetNowTimeShow({5, 0, 5}, moved, 1);
+    EXPECT_EQ(model->Position(), Vector3(0));
+    EXPECT_EQ(animator->Joint(0), nullptr);
+}
+
+TEST(ShowIds, NamePlayersAndRefereesBySideAndSlot) {
+    struct Row {
+        std::int32_t showId, team, index, all;
+    };
+    for (const auto& row : std::vector<Row>{{DreyG2FileLoad::GetPlayerShowId(70, 1, 5), 1, 5, 16},
+                                            {DreyG2FileLoad::GetPlayerShowId(9, 0, 0), 0, 0, 0},
+                                            {DreyG2FileLoad::GetRefereeShowId(1), 0, 23, 23},
+                                            // Single precision would put this one in the home side.
+                                            {67'110'100, 1, 0, 11}}) {
+        SCOPED_TRACE(row.showId);
+        EXPECT_EQ(DreyG2FileLoad::GetTeamByShowPlayerId(row.showId), row.team);
+        EXPECT_EQ(DreyG2FileLoad::GetIndexByShowPlayerId(row.showId), row.index);
+        EXPECT_EQ(DreyG2FileLoad::GetIndexAllByShowPlayerId(row.showId), row.all);
+    }
+    EXPECT_TRUE(DreyG2FileLoad::IsRefereeId(100'022));
+    EXPECT_FALSE(DreyG2FileLoad::IsRefereeId(99'100));
+}
+
+TEST_F(Playback, AllocatesNothingInAStepFor25Models) {
+    for (int slot = 0; slot < 25; ++slot) {
+        const int side = slot / 11;
+        const auto id = side < 2 ? DreyG2FileLoad::GetPlayerShowId(10 + slot, side, slot % 11)
+                                 : DreyG2FileLoad::GetRefereeShowId(slot - 22);
+        animators[id] = MakeModel("model")->AddComponent<DreyAnimator>();
+    }
+    Load(Steps(60));
+    ASSERT_TRUE(Step(1));
+    ASSERT_TRUE(Step(30));
+    int clock = 30;
+    EXPECT_EQ(support::AllocationsOf([&] {
+                  for (int step = 0; step < 20; ++step) ASSERT_TRUE(Step(clock += 30));
+              }),
+              0U);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,116 @@
+#include <numeric>
+
+#include <gmock/gmock.h>
+
+#include "match_stream.h"
+#include "matchview/playback/g2_file_load.h"
+#include "support/frames.h"
+#include "support/loopback_server.h"
+#include "support/temporary_folder.h"
+
+namespace Game {
+namespace {
+
+std::vector<std::int32_t> Stamps(int count) {
+    std::vector<std::int32_t> stamps(static_cast<std::size_t>(count));
+    std::iota(stamps.begin(), stamps.end(), 1);
+    return stamps;
+}
+
+/// Downloads of a stream of 100 frames from a server on loopback. The bytes reach the loader in fragments of 102,400.
+class StreamDownload : public testing::Test {
+protected:
+    void Start(const std::string& path, support::Reply reply) {
+        reply.body = runtime::AsText(stream);
+        server.Serve(path, std::move(reply));
+        loader.OnStartDownload(server.Url(path), (folder / path.substr(1)).string(), [this] { ++failures; });
+    }
+
+    /// Steps frames in real time until the condition holds.
+    static void Await(const std::function<bool()>& done) { ASSERT_TRUE(support::RunUntil(done)); }
+
+    static std::int32_t RecordSize() { return static_cast<std::int32_t>(matchtest::Frames({1}).size()); }
+
+    static constexpr std::int32_t kTwoFragments = 2 * 102'400;
+
+    DreyG2FileLoad& loader = DreyG2FileLoad::Instance();
+    support::LoopbackServer server;
+    support::TemporaryFolder folder;
+    matchtest::Bytes stream = matchtest::Frames(Stamps(100));
+    int failures = 0;
+};
+
+TEST_F(StreamDownload, PlaysWhatHasArrivedAndWaitsThroughAStall) {
+    Start("/match", {.holdAfter = kTwoFragments + 500});
+    const auto whole = kTwoFragments / RecordSize();
+    const auto headers = (kTwoFragments - 8) / RecordSize() + 1;
+    Await([&] { return loader.MaxPlayTime() == headers; });
+    EXPECT_EQ(loader.MaxCanPlayFrameTime(), whole);
+    EXPECT_FALSE(loader.IsFileLoadFinish());
+    EXPECT_EQ(loader.GetSimMatchData(whole - 1).mTimeStamp, whole);
+    ASSERT_GT(headers, whole);
+    EXPECT_EQ(loader.GetSimMatchData(whole).mTimeStamp, -1) << "Its bytes are on the way.";
+
+    support::StepSeconds(30);
+    EXPECT_EQ(failures, 0) << "With frames there, a stall is only waited through.";
+
+    server.Release();
+    Await([&] { return loader.IsFileLoadFinish() && loader.MaxCanPlayFrameTime() == 100; });
+    EXPECT_EQ(loader.GetSimMatchData(99).mTimeStamp, 100);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(StreamDownload, FailsOnceWhenNothingArrivesForTenSeconds) {
+    Start("/match", {.held = true});
+    support::StepSeconds(9.8);
+    EXPECT_EQ(failures, 0);
+    support::StepSeconds(0.4);
+    EXPECT_EQ(failures, 1);
+    support::StepSeconds(20);
+    server.Release();
+    support::StepSeconds(1);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(StreamDownload, FailsOnceOnACutStreamAndKeepsItsFrames) {
+    Start("/match", {.cutAfter = kTwoFragments + 500});
+    Await([&] { return failures > 0; });
+    support::StepSeconds(20);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(loader.IsEndPlay);
+    EXPECT_FALSE(loader.IsFileLoadFinish());
+    // The scan stops with the download; what it indexed by then stays playable.
+    for (std::int32_t frame = 0; frame < loader.MaxCanPlayFrameTime(); ++frame) {
+        EXPECT_EQ(loader.GetSimMatchData(frame).mTimeStamp, frame + 1);
+    }
+}
+
+TEST_F(StreamDownload, IgnoresTheDownloadOfAnEndedOrReplacedLoad) {
+    Start("/first", {.held = true});
+    loader.OnEndLoadAndParse();
+    support::StepSeconds(20);
+    EXPECT_FALSE(loader.IsEndPlay) << "An ended load reports nothing.";
+
+    Start("/second", {.held = true});
+    stream = matchtest::Frames({100, 200});
+    Start("/third", {});
+    Await([&] { return loader.IsFileLoadFinish() && loader.MaxPlayTime() == 2; });
+    server.Release();
+    support::StepSeconds(1);
+    EXPECT_EQ(loader.MaxPlayTime(), 2);
+    EXPECT_EQ(loader.GetSimMatchData(1).mTimeStamp, 200);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(StreamDownload, PlaysAStreamSavedEarlierWithoutTheServer) {
+    Start("/match", {});
+    Await([&] { return loader.IsFileLoadFinish(); });
+    server.Serve("/match", support::Reply{.status = 404});
+    loader.OnStartDownload(server.Url("/match"), (folder / "match").string(), [this] { ++failures; });
+    support::StepFrames(2);
+    EXPECT_EQ(loader.MaxPlayTime(), 100);
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace Game
