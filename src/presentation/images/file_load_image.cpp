@@ -41,11 +41,19 @@ void SwapRedAndBlue(const std::uint8_t* __restrict source, std::uint8_t* __restr
     static_assert(std::endian::native == std::endian::little);
     constexpr std::uint64_t kKept = 0xFF00FF00FF00FF00U;
     constexpr std::uint64_t kLow = 0x000000FF000000FFU;
+    const auto swap = [](std::uint64_t pair) { return (pair & kKept) | (pair >> 16 & kLow) | (pair & kLow) << 16; };
     int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        std::uint64_t pairs[2];
+        std::memcpy(pairs, source + 4 * i, 16);
+        pairs[0] = swap(pairs[0]);
+        pairs[1] = swap(pairs[1]);
+        std::memcpy(out + 4 * i, pairs, 16);
+    }
     for (; i + 2 <= count; i += 2) {
         std::uint64_t pair;
         std::memcpy(&pair, source + 4 * i, 8);
-        pair = (pair & kKept) | (pair >> 16 & kLow) | (pair & kLow) << 16;
+        pair = swap(pair);
         std::memcpy(out + 4 * i, &pair, 8);
     }
     if (i < count) {
