@@ -1,5 +1,6 @@
 #include "presentation/register_types.h"
 
+#include "presentation/atlas/dynamic_image.h"
 #include "presentation/badges/reddot.h"
 #include "presentation/camera/camera_stack.h"
 #include "presentation/effects/effect_types.h"
@@ -91,6 +92,12 @@ void AddTextsAndButtons(runtime::Module& module) {
 }
 
 void AddImages(runtime::Module& module) {
+    module.Add<DynamicAtlasGroup>().Enumerators({{"Size_256", DynamicAtlasGroup::Size_256},
+                                                 {"Size_512", DynamicAtlasGroup::Size_512},
+                                                 {"Size_1024", DynamicAtlasGroup::Size_1024},
+                                                 {"Size_2048", DynamicAtlasGroup::Size_2048},
+                                                 {"Size_4096", DynamicAtlasGroup::Size_4096}});
+    module.Add<DynamicImage>();
     module.Add<UITexture>();
     module.Add<RemoteImage>();
     module.Add<UIAtlasImage>();
