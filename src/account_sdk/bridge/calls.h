@@ -166,4 +166,10 @@ void Async(const Entry& entry, const Callback<Results...>& callback, const Befor
     CallBack(entry, std::tie(before...), callback, std::tuple<>());
 }
 
+/// An asynchronous call whose entry point also answers at once, as a `T` (an immediate refusal, say).
+template <class T, class Entry, class... Results, class... Before>
+T Answered(const Entry& entry, const Callback<Results...>& callback, const Before&... before) {
+    return FromNative<T>(CallBack(entry, std::tie(before...), callback, std::tuple<>()));
+}
+
 }  // namespace Ostra::Foundation::Utilities::calls

@@ -48,7 +48,7 @@ int AgeOn(std::int64_t dateOfBirth) {
 }
 
 /// Answers a compliance check with a new native answer object.
-void Answer(Handle service, HandleBlockRoutine routine, GroupId group, Pointer callback,
+void Answer(Handle service, HandleErrorRoutine routine, GroupId group, Pointer callback,
             const std::optional<AgeRecord>& record) {
     Outcome error;
     Handle answer = 0;
@@ -113,7 +113,7 @@ void ostra_authentication_AgeComplianceService_setUserAgeInfo(Handle service, st
 }
 
 void ostra_authentication_AgeComplianceService_checkAgeCompliance_0(Handle service, std::uint32_t userIndex,
-                                                                    HandleBlockRoutine routine, GroupId group,
+                                                                    HandleErrorRoutine routine, GroupId group,
                                                                     Pointer callback) {
     Safely([&] {
         std::optional<AgeRecord> record;
@@ -127,7 +127,7 @@ void ostra_authentication_AgeComplianceService_checkAgeCompliance_0(Handle servi
 }
 
 void ostra_authentication_AgeComplianceService_checkAgeCompliance_1(Handle service, Handle info,
-                                                                    HandleBlockRoutine routine, GroupId group,
+                                                                    HandleErrorRoutine routine, GroupId group,
                                                                     Pointer callback) {
     Safely([&] {
         const auto record = DataOf<AgeRecord>(info);

@@ -14,33 +14,13 @@ using Registry = ostra::authentication::ThirdPartyRegistry;
 using Utility = ostra::authentication::IUtilityService;
 using Parameters = Registry::Parameters;
 using Code = ostra::authentication::AuthenticationError::Code;
+using Update = Registry::UpdateType;
 using ostra::foundation::Error;
-
-struct RegistryState {
-    std::mutex mutex;
-    std::map<std::pair<std::string, std::uint32_t>, Parameters> entries;
-    std::map<std::pair<std::string, std::uint32_t>, std::uint32_t> statuses;
-};
-
-std::string Listening(Handle registry) { return fmt::format("registry.{}", registry); }
-
-void Announce(Handle registry, const std::string& id, Registry::UpdateType type, std::uint32_t userIndex) {
-    const auto hub = HubOf(registry);
-    for (const auto& listener : Core::Get().ListenersOf(hub, Listening(registry))) {
-        const auto routine = reinterpret_cast<TextValueIndexRoutine>(listener.routine);
-        Core::Get().Post(
-            hub, listener.group,
-            [=, pointer = listener.callback] {
-                routine(pointer, Give(id), static_cast<std::uint32_t>(type), userIndex);
-            },
-            nullptr);
-    }
-}
 
 template <class Action>
 auto With(Handle registry, Action action) {
     return Safely([&] {
-        const auto state = DataOf<RegistryState>(registry);
+        const auto state = RegistryOf(registry);
         if (!state) return decltype(action(std::declval<RegistryState&>()))();
         const std::lock_guard lock(state->mutex);
         return action(*state);
@@ -97,7 +77,7 @@ void ostra_authentication_ThirdPartyRegistry_add(Handle registry, Block id, Bloc
         const auto name = TakeText(id);
         auto values = Take<Parameters>(parameters);
         With(registry, [&](RegistryState& state) { state.entries[{name, userIndex}] = std::move(values); });
-        Announce(registry, name, Registry::UpdateType::ADD, userIndex);
+        AnnounceEntry(registry, name, static_cast<std::uint32_t>(Update::ADD), userIndex);
     });
 }
 
@@ -105,7 +85,7 @@ void ostra_authentication_ThirdPartyRegistry_remove_0(Handle registry, Block id,
     Safely([&] {
         const auto name = TakeText(id);
         if (With(registry, [&](RegistryState& state) { return state.entries.erase({name, userIndex}) > 0; })) {
-            Announce(registry, name, Registry::UpdateType::REMOVE, userIndex);
+            AnnounceEntry(registry, name, static_cast<std::uint32_t>(Update::REMOVE), userIndex);
         }
     });
 }
@@ -122,7 +102,7 @@ void ostra_authentication_ThirdPartyRegistry_remove_1(Handle registry, Block id,
             state.entries.erase(found);
             return true;
         });
-        if (removed) Announce(registry, name, Registry::UpdateType::REMOVE, userIndex);
+        if (removed) AnnounceEntry(registry, name, static_cast<std::uint32_t>(Update::REMOVE), userIndex);
     });
 }
 
@@ -154,7 +134,7 @@ Flag ostra_authentication_ThirdPartyRegistry_getParameters(Handle registry, Bloc
 void ostra_authentication_ThirdPartyRegistry_addUpdateCallback(Handle registry, TextValueIndexRoutine routine,
                                                                GroupId group, Pointer callback) {
     Safely([&] {
-        Core::Get().Listen(HubOf(registry), Listening(registry),
+        Core::Get().Listen(HubOf(registry), EntryEvent(registry),
                            {.routine = reinterpret_cast<void*>(routine), .group = group, .callback = callback});
     });
 }

@@ -168,12 +168,18 @@ void Core::SetJobFunctions(Handle job, JobFunction execute, JobFunction cleanup,
 
 void Core::Idle(Handle hub) {
     std::vector<std::pair<Handle, Job>> jobs;
+    std::shared_ptr<const std::vector<std::function<void()>>> work;
     {
         const std::lock_guard lock(mMutex);
         const auto found = mHubs.find(hub);
-        if (found == mHubs.end() || found->second.jobs.empty()) return;
+        if (found == mHubs.end()) return;
         for (const auto job : found->second.jobs) jobs.emplace_back(job, mJobs[job]);
+        work = found->second.idleWork;
     }
+    if (work) {
+        for (const auto& step : *work) runtime::Guarded(step);
+    }
+    if (jobs.empty()) return;
     // Each idle runs each job once; a job that is done is cleaned up and leaves the runner.
     std::vector<Handle> done;
     for (const auto& [handle, job] : jobs) {
@@ -188,6 +194,17 @@ void Core::Idle(Handle hub) {
     if (found == mHubs.end()) return;
     std::erase_if(found->second.jobs, [&](Handle job) { return std::ranges::find(done, job) != done.end(); });
     for (const auto job : done) mJobs.erase(job);
+}
+
+void Core::EveryIdle(Handle hub, std::function<void()> work) {
+    const std::lock_guard lock(mMutex);
+    const auto found = mHubs.find(hub);
+    if (found == mHubs.end()) return;
+    auto& current = found->second.idleWork;
+    auto next = current ? std::make_shared<std::vector<std::function<void()>>>(*current)
+                        : std::make_shared<std::vector<std::function<void()>>>();
+    next->push_back(std::move(work));
+    current = std::move(next);
 }
 
 void Core::DropJob(Handle job) {
@@ -213,6 +230,25 @@ std::optional<ostra::foundation::Error> Core::TakeNextError(const std::string& o
 std::size_t Core::HeldPointers() const {
     const std::lock_guard lock(mMutex);
     return mHeldPointers;
+}
+
+namespace {
+
+struct ServiceName {
+    std::mutex mutex;
+    Handle current = 0;
+};
+
+}  // namespace
+
+Handle ServiceHandle(Handle hub, const std::string& kind) {
+    const auto name = Core::Get().Service<ServiceName>(hub, kind + ".name");
+    if (!name) return 0;
+    const std::lock_guard lock(name->mutex);
+    if (name->current == 0 || !Core::Get().Find(name->current)) {
+        name->current = Core::Get().Name({.kind = kind, .hub = hub});
+    }
+    return name->current;
 }
 
 ostra::foundation::Error FoundationFailure(ostra::foundation::FoundationError::Code code, std::string reason) {

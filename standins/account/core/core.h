@@ -45,6 +45,9 @@ struct HubState {
     std::vector<Delivery> pending;
     std::multimap<std::string, Listener> listeners;
     std::vector<Handle> jobs;
+    /// What the native libraries do at each idle of the hub, besides running jobs. Replaced, never changed, so that
+    /// an idle takes it without copying.
+    std::shared_ptr<const std::vector<std::function<void()>>> idleWork;
     /// Per service kind, e.g. "logging"; the state of each kind is the service's own, in `data`.
     std::map<std::string, std::shared_ptr<void>> services;
 };
@@ -112,6 +115,8 @@ public:
     void AddJob(Handle hub, Handle job);
     void SetJobFunctions(Handle job, JobFunction execute, JobFunction cleanup, JobQuery isDone);
     void Idle(Handle hub);
+    /// Has `work` run at every idle of `hub`, after its jobs, for as long as the hub lives.
+    void EveryIdle(Handle hub, std::function<void()> work);
     /// Takes a job out of the runner, once its native job ends.
     void DropJob(Handle job);
 
@@ -121,12 +126,13 @@ public:
     void SetNextError(const std::string& operation, ostra::foundation::Error error);
     [[nodiscard]] std::optional<ostra::foundation::Error> TakeNextError(const std::string& operation);
 
+    /// Releases a callback pointer that will never be delivered, as when a call is refused at once.
+    void ReleasePointer(Pointer pointer) const;
+
     /// Callback pointers handed over and not yet released.
     [[nodiscard]] std::size_t HeldPointers() const;
 
 private:
-    void ReleasePointer(Pointer pointer) const;
-
     mutable std::mutex mMutex;
     std::unordered_map<Handle, HubState> mHubs;
     std::vector<Handle> mHubOrder;
@@ -140,6 +146,9 @@ private:
     std::map<std::string, ostra::foundation::Error> mNextErrors;
     std::size_t mHeldPointers = 0;
 };
+
+/// The handle of the hub's service `kind` (e.g. "logging"): the same while it is named, a new one once it was dropped.
+[[nodiscard]] Handle ServiceHandle(Handle hub, const std::string& kind);
 
 /// A foundation error with `code` in the stand-in's foundation domain.
 [[nodiscard]] ostra::foundation::Error FoundationFailure(ostra::foundation::FoundationError::Code code,

@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 
+#include "standins/account/core/blocks.h"
+
 namespace standins::account {
 namespace {
 
@@ -36,6 +38,24 @@ void ForgetSentCode(const std::string& address) {
     auto& codes = SentCodes();
     const std::lock_guard lock(codes.mutex);
     codes.sent.erase(address);
+}
+
+std::shared_ptr<RegistryState> RegistryOf(Handle registry) {
+    const auto object = Core::Get().Find(registry);
+    if (!object || object->kind != "registry") return nullptr;
+    return std::static_pointer_cast<RegistryState>(object->data);
+}
+
+std::string EntryEvent(Handle registry) { return "registry." + std::to_string(registry); }
+
+void AnnounceEntry(Handle registry, const std::string& id, std::uint32_t type, std::uint32_t userIndex) {
+    const auto hub = HubOf(registry);
+    for (const auto& listener : Core::Get().ListenersOf(hub, EntryEvent(registry))) {
+        const auto routine = reinterpret_cast<TextValueIndexRoutine>(listener.routine);
+        Core::Get().Post(
+            hub, listener.group, [=, pointer = listener.callback] { routine(pointer, Give(id), type, userIndex); },
+            nullptr);
+    }
 }
 
 void SetHaldePersonas(Handle hub, std::uint32_t userIndex, std::set<std::string> personas) {

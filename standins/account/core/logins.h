@@ -23,6 +23,23 @@ void ForgetSentCode(const std::string& address);
 
 namespace standins::account {
 
+/// The registry of outside authenticators: entries by id and user index, and statuses by authenticator type and
+/// user index. The sign-ins of every library change it.
+struct RegistryState {
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::uint32_t>, std::map<std::string, std::string>> entries;
+    std::map<std::pair<std::string, std::uint32_t>, std::uint32_t> statuses;
+};
+
+/// The registry under `handle`, or null.
+[[nodiscard]] std::shared_ptr<RegistryState> RegistryOf(Handle registry);
+
+/// The event under which a registry's update listeners wait.
+[[nodiscard]] std::string EntryEvent(Handle registry);
+
+/// Tells the registry's update listeners that `id` was added or removed (as ThirdPartyRegistry::UpdateType).
+void AnnounceEntry(Handle registry, const std::string& id, std::uint32_t type, std::uint32_t userIndex);
+
 struct HaldeChoices {
     std::mutex mutex;
     std::map<std::uint32_t, std::set<std::string>> personas;

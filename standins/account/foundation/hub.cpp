@@ -9,17 +9,6 @@ using ostra::foundation::HubConfig;
 
 Core& core() { return Core::Get(); }
 
-/// The handle of the hub's service `kind`, named afresh if the last name was dropped.
-Handle ServiceHandle(Handle hub, const std::string& kind) {
-    struct Names {
-        Handle current = 0;
-    };
-    auto names = core().Service<Names>(hub, kind + ".name");
-    if (!names) return 0;
-    if (names->current == 0 || !core().Find(names->current)) names->current = core().Name({.kind = kind, .hub = hub});
-    return names->current;
-}
-
 }  // namespace
 
 extern "C" {

@@ -73,8 +73,8 @@
     X(ostra_authentication_AgeComplianceService_initialize, void, (Handle service, Routine1 routine, GroupId group, Pointer callback)) \
     X(ostra_authentication_AgeComplianceService_getUserAgeInfo, Handle, (Handle service, std::uint32_t userIndex)) \
     X(ostra_authentication_AgeComplianceService_setUserAgeInfo, void, (Handle service, std::uint32_t userIndex, Handle info, Routine1 routine, GroupId group, Pointer callback)) \
-    X(ostra_authentication_AgeComplianceService_checkAgeCompliance_0, void, (Handle service, std::uint32_t userIndex, HandleBlockRoutine routine, GroupId group, Pointer callback)) \
-    X(ostra_authentication_AgeComplianceService_checkAgeCompliance_1, void, (Handle service, Handle info, HandleBlockRoutine routine, GroupId group, Pointer callback)) \
+    X(ostra_authentication_AgeComplianceService_checkAgeCompliance_0, void, (Handle service, std::uint32_t userIndex, HandleErrorRoutine routine, GroupId group, Pointer callback)) \
+    X(ostra_authentication_AgeComplianceService_checkAgeCompliance_1, void, (Handle service, Handle info, HandleErrorRoutine routine, GroupId group, Pointer callback)) \
     X(ostra_authentication_AgeComplianceService_checkGeoRequirements, void, (Handle service, Block defaultCountry, Routine2 routine, GroupId group, Pointer callback)) \
     X(ostra_authentication_AgeComplianceService_destroy, void, (Handle service)) \
     X(ostra_authentication_AgeComplianceService_UserAgeInfo_getDateOfBirth, std::int64_t, (Handle info)) \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account_sdk/bridge/entry_points/foundation_services.h"
+#include "account_sdk/bridge/entry_points/persistence.h"
 #include "account_sdk/bridge/entry_points/types.h"
 
 // The entry points of "OstraFoundation": X(name, result, (parameters)), each written once. The managed side makes an
@@ -33,5 +34,6 @@
     X(ostra_foundation_SslError_getDomain, Block, ()) \
     X(ostra_foundation_SocketError_getDomain, Block, ()) \
     X(ostra_foundation_GrpcStatusError_getDomain, Block, ()) \
-    OSTRA_FOUNDATION_SERVICE_ENTRY_POINTS(X)
+    OSTRA_FOUNDATION_SERVICE_ENTRY_POINTS(X) \
+    OSTRA_PERSISTENCE_ENTRY_POINTS(X)
 // clang-format on

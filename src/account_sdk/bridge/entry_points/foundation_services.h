@@ -158,7 +158,5 @@
     X(ostra_foundation_StreamContext_isValid, Flag, (Handle context)) \
     X(ostra_foundation_StreamContext_finish, void, (Handle context)) \
     X(ostra_foundation_StreamContext_cancel, void, (Handle context)) \
-    X(ostra_foundation_StreamContext_destroy, void, (Handle context)) \
-    X(ostra_foundation_PersistenceService_getService, Handle, (Handle hub)) \
-    X(ostra_foundation_IPersistenceService_destroy, void, (Handle service))
+    X(ostra_foundation_StreamContext_destroy, void, (Handle context))
 // clang-format on

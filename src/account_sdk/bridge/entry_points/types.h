@@ -28,24 +28,15 @@ using Routine2 = void (*)(Pointer callback, Block first, Block second);
 using Routine3 = void (*)(Pointer callback, Block first, Block second, Block third);
 using FlagRoutine = void (*)(Pointer callback, Flag value);
 using FlagErrorRoutine = void (*)(Pointer callback, Flag value, Block error);
+using ErrorFlagRoutine = void (*)(Pointer callback, Block error, Flag value);
+using FlagTextErrorRoutine = void (*)(Pointer callback, Flag value, Block text, Block error);
 using IndexRoutine = void (*)(Pointer callback, std::uint32_t userIndex);
 using IndexBlockRoutine = void (*)(Pointer callback, std::uint32_t userIndex, Block block);
-using HandleErrorRoutine = void (*)(Pointer callback, Handle handle, Block error);
-
-}  // namespace ostra::native
-
-namespace ostra::native {
-
 using HandleRoutine = void (*)(Pointer callback, Handle object);
+using HandleErrorRoutine = void (*)(Pointer callback, Handle handle, Block error);
 using HandleValueRoutine = void (*)(Pointer callback, Handle object, std::uint32_t value);
 using ValueIndexRoutine = void (*)(Pointer callback, std::uint32_t value, std::uint32_t userIndex);
-using UserUpdateRoutine = void (*)(Pointer callback, std::uint32_t action, Handle user, std::uint32_t userIndex);
-
-}  // namespace ostra::native
-
-namespace ostra::native {
-
 using TextValueIndexRoutine = void (*)(Pointer callback, Block text, std::uint32_t value, std::uint32_t userIndex);
-using HandleBlockRoutine = void (*)(Pointer callback, Handle object, Block error);
+using UserUpdateRoutine = void (*)(Pointer callback, std::uint32_t action, Handle user, std::uint32_t userIndex);
 
 }  // namespace ostra::native
