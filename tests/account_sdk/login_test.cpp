@@ -8,6 +8,7 @@
 #include "account_sdk/authentication/third_party_registry.h"
 #include "account_sdk/bridge/object_store.h"
 #include "bytes.h"
+#include "replies.h"
 #include "sdk_fixture.h"
 #include "standins/account/core/logins.h"
 
@@ -19,34 +20,8 @@ using Ostra::Foundation::Utilities::MarshalUtility;
 using Ostra::Foundation::Utilities::ObjectStore;
 using Bytes = std::vector<std::uint8_t>;
 using Outcome = std::optional<Error>;
-
-/// What a callback of (response, error) was last given.
-template <class Response>
-struct Reply {
-    int calls = 0;
-    std::optional<Response> response;
-    Outcome error;
-
-    Callback<std::optional<Response>, Outcome> Take() {
-        return {[this](std::optional<Response> r, Outcome e) {
-            ++calls;
-            response = std::move(r);
-            error = std::move(e);
-        }};
-    }
-};
-
-struct ErrorReply {
-    int calls = 0;
-    Outcome error;
-
-    Callback<Outcome> Take() {
-        return {[this](Outcome e) {
-            ++calls;
-            error = std::move(e);
-        }};
-    }
-};
+using support::Done;
+using support::Reply;
 
 class Logins : public support::SdkTest {};
 
@@ -110,7 +85,7 @@ TEST_F(Logins, ReadAPlatformUserBackAsTheWrapperThatIsHeld) {
 TEST_F(Logins, RefuseBeforeInitializeAndThenLogIn) {
     const auto service = AuthenticationService::createService(hub);
     EXPECT_EQ(service->getStatus(), AuthenticationService::Status::UNINITIALIZED);
-    Reply<AuthenticationService::Response> reply;
+    Reply<std::optional<AuthenticationService::Response>> reply;
     AuthenticationService::LoginRequest request;
     request.userIndex = 1;
     service->login(request, reply.Take());
@@ -129,15 +104,15 @@ TEST_F(Logins, RefuseBeforeInitializeAndThenLogIn) {
     service->login(request, reply.Take());
     Pump();
     EXPECT_FALSE(reply.error);
-    EXPECT_EQ(reply.response->userIndex, 1U);
-    EXPECT_TRUE(reply.response->success);
+    EXPECT_EQ(reply.value->userIndex, 1U);
+    EXPECT_TRUE(reply.value->success);
 
-    Reply<AuthenticationService::LoginStateResponse> state;
+    Reply<std::optional<AuthenticationService::LoginStateResponse>> state;
     service->getLastKnownLoginState(1, state.Take());
     service->logout(1, reply.Take());
     Pump();
-    EXPECT_EQ(state.response->state, AuthenticationService::LoginStateResponse::State::LUMO_ACCOUNT);
-    EXPECT_TRUE(reply.response->success);
+    EXPECT_EQ(state.value->state, AuthenticationService::LoginStateResponse::State::LUMO_ACCOUNT);
+    EXPECT_TRUE(reply.value->success);
 
     service->loginSilent(request, reply.Take());
     Pump();
@@ -156,7 +131,7 @@ TEST_F(Logins, RefuseACallbackWithoutAnActionBeforeAnythingCrosses) {
 TEST_F(Logins, LogInWithTheCodeThatWasSent) {
     const auto registry = ThirdPartyRegistry::create(hub);
     const auto lumo = LumoAuthService::createService(registry);
-    ErrorReply reply;
+    Done reply;
     LumoAuthService::EmailRegisterRequest registration;
     registration.email = "player@example.org";
     lumo->registerUser(registration, reply.Take());
@@ -179,11 +154,11 @@ TEST_F(Logins, LogInWithTheCodeThatWasSent) {
 
     login.registrationCode = code;
     lumo->login(login, reply.Take());
-    Reply<LumoAuthService::Response> token;
+    Reply<std::optional<LumoAuthService::Response>> token;
     lumo->requestAccessToken(token.Take(), 0);
     Pump();
     EXPECT_FALSE(reply.error);
-    EXPECT_THAT(token.response->rawJsonResponse.value_or(""), testing::HasSubstr("access_token"));
+    EXPECT_THAT(token.value->rawJsonResponse.value_or(""), testing::HasSubstr("access_token"));
 
     // The code was good once.
     lumo->login(login, reply.Take());
@@ -235,7 +210,7 @@ TEST_F(Logins, WaitForTheConflictResolverToPickAPersona) {
     EXPECT_EQ(halde->getRegistry(), halde->getRegistry());
 
     standins::account::SetHaldePersonas(hub->GetHandle(), 0, {"alpha", "beta"});
-    Reply<HaldeAuthService::LoginResponse> reply;
+    Reply<std::optional<HaldeAuthService::LoginResponse>> reply;
     halde->login(HaldeAuthService::LoginRequest(), reply.Take());
     Pump();
     ASSERT_NE(resolver, nullptr);
@@ -246,13 +221,13 @@ TEST_F(Logins, WaitForTheConflictResolverToPickAPersona) {
     resolver->resolveConflict("beta");
     Pump();
     EXPECT_EQ(reply.calls, 1);
-    EXPECT_TRUE(reply.response->status);
+    EXPECT_TRUE(reply.value->status);
     resolver.reset();
 }
 
 TEST_F(Logins, CheckAgesAgainstTheStoredRecord) {
     const auto age = AgeComplianceService::createService(hub);
-    ErrorReply errors;
+    Done errors;
     age->initialize(errors.Take());
     const auto info = age->getUserAgeInfo(0);
     EXPECT_EQ(age->getUserAgeInfo(0), info);
@@ -261,7 +236,7 @@ TEST_F(Logins, CheckAgesAgainstTheStoredRecord) {
     EXPECT_EQ(info->getFormattedDateOfBirth(), "2020-02-29");
     info->setValid(true);
 
-    Reply<AgeComplianceService::GeoRequirementsResponse> geo;
+    Reply<std::optional<AgeComplianceService::GeoRequirementsResponse>> geo;
     std::shared_ptr<AgeComplianceService::AgeComplianceResponse> answer;
     Outcome error;
     const auto check = [&](std::shared_ptr<AgeComplianceService::AgeComplianceResponse> a, Outcome e) {
@@ -272,7 +247,7 @@ TEST_F(Logins, CheckAgesAgainstTheStoredRecord) {
     Pump();
     EXPECT_EQ(error->code, static_cast<std::uint32_t>(AgeComplianceError::Code::MISSING_USER_AGE_INFO));
 
-    ErrorReply stored;
+    Done stored;
     age->setUserAgeInfo(0, info, stored.Take());
     age->checkAgeCompliance(0, {check});
     age->checkGeoRequirements("FR", geo.Take());
@@ -280,7 +255,7 @@ TEST_F(Logins, CheckAgesAgainstTheStoredRecord) {
     EXPECT_FALSE(stored.error);
     ASSERT_NE(answer, nullptr);
     EXPECT_TRUE(answer->isUnderage());
-    EXPECT_EQ(geo.response->geoRequirements->country, "FR");
+    EXPECT_EQ(geo.value->geoRequirements->country, "FR");
     answer.reset();
 }
 

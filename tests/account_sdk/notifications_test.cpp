@@ -2,6 +2,7 @@
 
 #include "account_sdk/notifications/notification_managers.h"
 #include "bytes.h"
+#include "replies.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ using Channel = NotificationService::AndroidChannel;
 using Notification = LocalNotificationManager::LocalNotification;
 using Messages = std::vector<std::map<std::string, std::string>>;
 
-std::uint32_t CodeOf(const Outcome& error) { return error ? error->code : 0; }
+using support::CodeOf;
 
 class Notifications : public support::SdkTest {
 protected:

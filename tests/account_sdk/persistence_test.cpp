@@ -4,6 +4,7 @@
 #include "account_sdk/persistence/persistence_service.h"
 #include "account_sdk/persistence/stream_container.h"
 #include "bytes.h"
+#include "replies.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -17,35 +18,9 @@ using Code = FoundationError::Code;
 using Outcome = std::optional<Error>;
 using Details = IPersistenceContainer::ContainerDetails;
 
-/// What a callback of (value, error) was last given.
-template <class Value>
-struct Reply {
-    int calls = 0;
-    Value value{};
-    Outcome error;
-
-    Callback<Value, Outcome> Take() {
-        return {[this](Value v, Outcome e) {
-            ++calls;
-            value = std::move(v);
-            error = std::move(e);
-        }};
-    }
-};
-
-struct Done {
-    int calls = 0;
-    Outcome error;
-
-    Callback<Outcome> Take() {
-        return {[this](Outcome e) {
-            ++calls;
-            error = std::move(e);
-        }};
-    }
-};
-
-std::uint32_t CodeOf(const Outcome& error) { return error ? error->code : 0; }
+using support::CodeOf;
+using support::Done;
+using support::Reply;
 
 class Persistence : public support::SdkTest {
 protected:

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "account_sdk/foundation/client_context.h"
+#include "account_sdk/foundation/common_ids.h"
 #include "account_sdk/foundation/identity_service.h"
 #include "account_sdk/foundation/network_records.h"
 #include "account_sdk/foundation/network_service.h"
+#include "account_sdk/foundation/protobuf_types.h"
 #include "bytes.h"
 
 namespace {
@@ -118,6 +120,60 @@ TEST_F(Records, LayOutTheIdentityState) {
     response.userIndex = 4;
     ExpectBytes(response, {0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0});
     EXPECT_EQ(IIdentityService::GetAuthCodeRequest::BlockSize(), 36);
+}
+
+TEST_F(Records, WriteOnlyTheSelectedMemberOfAOneOf) {
+    protobuf::Value number;
+    number.setNumberValue(1.5);
+    ExpectBytes(number, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F});
+    protobuf::Value flag;
+    flag.setBoolValue(true);
+    ExpectBytes(flag, {4, 0, 0, 0, 1});
+    ExpectBytes(protobuf::Value(), {0, 0, 0, 0});
+
+    number.setStringValue("text");
+    EXPECT_EQ(number.numberValue, 0);
+    EXPECT_FALSE(number.hasNumberValue());
+    EXPECT_TRUE(number.hasStringValue());
+
+    ostra::common::v1::PageToken token;
+    token.setPageOffset(20);
+    ExpectBytes(token, {1, 0, 0, 0, 20, 0, 0, 0});
+    token.setPageDescriptor("next");
+    EXPECT_EQ(token.pageOffset, 0);
+    ExpectBytes(token, {2, 0, 0, 0});
+
+    EXPECT_EQ(MarshalUtility::Serialize(protobuf::Empty()), nullptr);
+    EXPECT_EQ(MarshalUtility::Serialize(ProtobufMessage()), nullptr);
+}
+
+TEST_F(Records, NestStructuresAndListsOfValues) {
+    protobuf::ListValue list;
+    list.values.emplace(2);
+    (*list.values)[0].setStringValue("a");
+    (*list.values)[1].setNullValue(protobuf::NullValue::NULL_VALUE);
+    protobuf::Value inner;
+    inner.setListValue(list);
+    protobuf::Struct structure;
+    structure.fields = std::map<std::string, protobuf::Value>{{"items", inner}, {"none", protobuf::Value()}};
+    protobuf::Value outer;
+    outer.setStructValue(structure);
+    // A round trip that frees every nested block; the fixture counts them.
+    ExpectBytes(outer, {5, 0, 0, 0});
+
+    rpc::Status status;
+    status.code = -3;
+    status.details = std::vector<protobuf::Any>(1);
+    ExpectBytes(status, {0xFD, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(rpc::Status::BlockSize(), 20);
+
+    ostra::common::v1::ErrorDetail detail;
+    detail.code = -1;
+    detail.cause = ostra::common::v1::ErrorDetail();
+    ExpectBytes(detail, {0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+    EXPECT_EQ(ostra::common::v1::PageInfo::BlockSize(), 12);
+    EXPECT_EQ(ostra::common::v1::PlayerId::BlockSize(), 12);
+    EXPECT_EQ(ostra::common::v2::PersonaId::BlockSize(), 8);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "account_sdk/browser/browser_provider.h"
 #include "account_sdk/foundation/platform_user.h"
 #include "bytes.h"
+#include "replies.h"
 #include "sdk_fixture.h"
 #include "standins/account/core/browser.h"
 
@@ -23,7 +24,7 @@ using Status = ThirdPartyRegistry::AuthenticatorStatus;
 using Bytes = std::vector<std::uint8_t>;
 using Outcome = std::optional<Error>;
 
-std::uint32_t CodeOf(const Outcome& error) { return error ? error->code : 0; }
+using support::CodeOf;
 
 class SignIns : public support::SdkTest {
 protected:
