@@ -120,7 +120,8 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
 
 float ParticleSystem::SizeOf(const Particle& particle) const {
     const float t = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
-    return particle.size * Lerp(1.0F, endSize, t);
+    const float size = particle.size * Lerp(1.0F, endSize, t);
+    return simulationSpace == SimulationSpace::Local ? size * glm::length(Vector3(GetNode().LocalToWorld()[0])) : size;
 }
 
 Vector3 ParticleSystem::ToWorld(const Vector3& position) const {

@@ -104,7 +104,8 @@ public:
     [[nodiscard]] int ParticleCount() const { return static_cast<int>(mParticles.size()); }
     [[nodiscard]] const std::vector<Particle>& Particles() const { return mParticles; }
 
-    /// The particles' colour and size now, by their age.
+    /// The particles' colour and size in the world now, by their age. In the local space sizes scale with the node,
+    /// as places do.
     [[nodiscard]] Color ColorOf(const Particle& particle) const;
     [[nodiscard]] float SizeOf(const Particle& particle) const;
 

@@ -100,6 +100,21 @@ TEST(ParticleRenderer, DrawsEachParticleAsASquareFacingTheCamera) {
     EXPECT_EQ(CountPixels(picture.Crop({45, 45, 10, 10}), kRed), 100);
 }
 
+TEST(ParticleRenderer, GrowsParticlesOfTheLocalSpaceWithTheirNode) {
+    FlatCamera();
+    Node& node = *Node::Create("Smoke");
+    node.SetPosition({50, 50, 0});
+    node.SetLocalScale({2, 2, 2});
+    node.AddComponent<ParticleRenderer>();
+    auto& system = Puff(node, 1);
+    EXPECT_EQ(CountPixels(CaptureScreen(), kRed), 400);
+
+    system.simulationSpace = SimulationSpace::World;
+    system.Stop(false, true);
+    system.Play(false);
+    EXPECT_EQ(CountPixels(CaptureScreen(), kRed), 100);
+}
+
 TEST(TrailRenderer, LeavesARibbonThatFades) {
     FlatCamera();
     Node& node = *Node::Create("Ball");
