@@ -87,7 +87,8 @@ Start BootTheSample(const fs::path& folder) {
     engine::RegisterTypes();
     boot_startup::RegisterLayersAboveTheEngine();
     engine::RunLoadHooks();
-    if (!engine::SceneLoader::Load("Init", engine::SceneMode::Single)) throw runtime::IoError("There is no first scene.");
+    if (!engine::SceneLoader::Load("Init", engine::SceneMode::Single))
+        throw runtime::IoError("There is no first scene.");
     constexpr int kEnoughFrames = 100'000;
     int frames = 0;
     while (!engine::FindNode("HotfixLogic(Clone)")) {
@@ -110,8 +111,8 @@ Starts MeasureStarts() {
     return starts;
 }
 
-const bench::Figure kUpToDate("boot: to the start object, up to date, frames uncapped / opening the graphics context", 2,
-                              [] {
+const bench::Figure kUpToDate("boot: to the start object, up to date, frames uncapped / opening the graphics context",
+                              2, [] {
                                   const auto starts = MeasureStarts();
                                   return bench::Measurement{starts.upToDate.seconds, starts.context.seconds};
                               });
@@ -127,8 +128,8 @@ const bench::Figure kFrames("boot: frames to the start object, fresh / up to dat
 const bench::Figure kMemory("boot: peak memory at the start object, up to date / opening the graphics context",
                             std::nullopt, [] {
                                 const auto starts = MeasureStarts();
-                                return bench::Measurement{starts.upToDate.peakMebibytes,
-                                                          starts.context.peakMebibytes, "MiB"};
+                                return bench::Measurement{starts.upToDate.peakMebibytes, starts.context.peakMebibytes,
+                                                          "MiB"};
                             });
 
 }  // namespace

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "boot/services/caches/component_pool.h"
+#include "boot/services/caches/ref_cache_manager.h"
+#include "boot/services/quality/devices_quality.h"
 #include "boot/startup/game_loading.h"
 #include "engine/device/application.h"
 #include "engine/loop/loop.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_rect.h"
+#include "presentation/badges/reddot_manager.h"
+#include "presentation/effects/particle_res_manager.h"
+#include "presentation/ui/ui_atlas_manager.h"
 #include "runtime/log.h"
 
 namespace Demo {
@@ -19,10 +27,14 @@ std::string ScreenNamed() {
     return flag != arguments.end() && flag + 1 != arguments.end() ? *(flag + 1) : "";
 }
 
-/// A screen-covering canvas, drawn at 1280 by 720 and scaled to fit.
+/// A screen-covering canvas, drawn at 1280 by 720 and scaled to fit. It lies before the main camera, so that the
+/// effects shown in it are drawn among its widgets.
 engine::Ref<engine::Node> MakeCanvas() {
     const auto node = engine::Node::Create("Screens");
-    node->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    const auto canvas = node->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = 10;
+    canvas->mode = engine::CanvasMode::Camera;
+    canvas->camera = engine::Camera::Main();
     node->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
     return node;
 }
@@ -33,10 +45,24 @@ void GameStart::OnCreated() {
     sInstance = this;
     runtime::LogInfo("The sample's gameplay module " SAMPLE_MODULE_VERSION " has started.");
     if (const auto loading = Game::GameLoading::Instance()) loading->HideLoading(0);
+    // The disposable caches count down in steps of their own length.
+    InvokeRepeating([] { Game::RefCacheManager::instance().Tick(); }, Game::RefCacheManager::TICK_INTERVAL,
+                    Game::RefCacheManager::TICK_INTERVAL);
+    StartRoutine(Begin(this, ScreenNamed()));
+}
 
-    const auto named = ScreenNamed();
-    Show(named.empty() ? "menu" : named);
-    if (!named.empty()) PlayThenQuit(this, named);
+void GameStart::OnFrame() { Game::ComponentPool::Instance().Tick(); }
+
+engine::Routine GameStart::Begin(engine::Ref<GameStart> self, std::string named) {
+    // The system leaves these to the game, which knows when its content is there.
+    Game::QualitySetting::Init();
+    co_await Game::ParticleResManager::Instance().LoadEffectConfig();
+    co_await Game::ReddotManager::Instance().Initialize();
+    co_await Game::UIAtlasManager::Instance().LoadAtlasConfig();
+    if (!self) co_return;
+
+    self->Show(named.empty() ? "menu" : named);
+    if (!named.empty()) PlayThenQuit(self, named);
 }
 
 void GameStart::Show(const std::string& name) {
@@ -44,12 +70,21 @@ void GameStart::Show(const std::string& name) {
     const auto entry = std::ranges::find(screens, name, &ScreenEntry::name);
     if (entry == screens.end()) throw runtime::ArgumentError("There is no screen \"" + name + "\".");
 
+    if (mScreen) mScreen->Close();
     if (mRoot) engine::DestroyNow(mRoot);
     mScreen = entry->make();
     mRoot = MakeCanvas();
     mRoot->SetParent(GetNode(), engine::Keep::LocalPlacement);
     mScreen->Open(*mRoot);
+    if (name != "menu") AddBackButton();
     runtime::LogInfo("Screen " + name + " is open.");
+}
+
+void GameStart::AddBackButton() {
+    const auto back = Build("UI/Back", *mRoot);
+    back->GetComponent<engine::Button>()->onClick += [] {
+        if (const auto start = Instance()) start->Show("menu");
+    };
 }
 
 runtime::Task<> GameStart::PlayThenQuit(engine::Ref<GameStart> self, std::string name) {

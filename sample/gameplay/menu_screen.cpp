@@ -1,6 +1,5 @@
 #include "menu_screen.h"
 
-#include "core/loading/asset_loader.h"
 #include "engine/loop/wait.h"
 #include "engine/scene/clone.h"
 #include "engine/ui/selectable.h"
@@ -13,14 +12,6 @@ namespace Demo {
 namespace {
 
 constexpr float kButtonSpacing = 84;
-
-/// The content's template, as a new node under `parent`.
-engine::Ref<engine::Node> Build(const std::string& name, engine::Node& parent) {
-    auto& loader = Zorn::Core::AssetLoader::Installed();
-    const auto made = Zorn::Core::AssetLoader::Instantiate(loader.LoadAsset(name), &parent);
-    if (!made) throw runtime::IoError("The content has no template \"" + name + "\".");
-    return made;
-}
 
 }  // namespace
 

@@ -21,6 +21,9 @@ public:
 
     virtual void Open(engine::Node& root) = 0;
 
+    /// Undoes what outlives the screen's nodes, when the user leaves it for another.
+    virtual void Close() {}
+
     /// From its opening to its end, one frame at least.
     virtual runtime::Task<> PlayThrough() = 0;
 };
@@ -32,5 +35,17 @@ struct ScreenEntry {
 
 /// The screens, in the menu's order.
 [[nodiscard]] const std::vector<ScreenEntry>& Screens();
+
+/// The content's template of that name, as a new node under `parent`.
+engine::Ref<engine::Node> Build(const std::string& name, engine::Node& parent);
+
+/// The node at that path below `root`; fails if the template lacks it.
+[[nodiscard]] engine::Node& Part(engine::Node& root, const std::string& path);
+
+/// Moves the mouse to the middle of a widget and clicks it, a frame for each step, as a person would.
+runtime::Task<> ClickOn(const engine::Node& widget);
+
+/// Waits frame by frame until `done` holds; fails after `seconds` of real time with `what` did not happen.
+runtime::Task<> Expect(std::function<bool()> done, const std::string& what, float seconds = 5);
 
 }  // namespace Demo

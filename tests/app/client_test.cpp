@@ -1,15 +1,15 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/assets/bundle_file.h"
 #include "packing/content_packer.h"
@@ -126,12 +126,12 @@ protected:
 TEST_F(Client, UpdatesThenHandsOverToTheDownloadedModule) {
     const auto run = Start();
     EXPECT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_TRUE(run.Shows({"Init.Start 00", "Init.Start 01", "ProcedureDownLoad.OnEnter",
-                           "BundleUpdateManager Checking 01", "BundleUpdateManager Checking 02",
-                           "BundleUpdateManager Checking 03", "资源检查结束", "BundleUpdateManager Checking 06",
-                           "ProcedureDownLoad OnUpdate 01", "ProcedureMain.OnEnter",
-                           "LoadMetadataForAOTAssembly:mscorlib.dll. mode:Superset ret:Ok",
-                           "The sample's gameplay module 1.0 has started.", "Screen menu did its job."}))
+    EXPECT_TRUE(
+        run.Shows({"Init.Start 00", "Init.Start 01", "ProcedureDownLoad.OnEnter", "BundleUpdateManager Checking 01",
+                   "BundleUpdateManager Checking 02", "BundleUpdateManager Checking 03", "资源检查结束",
+                   "BundleUpdateManager Checking 06", "ProcedureDownLoad OnUpdate 01", "ProcedureMain.OnEnter",
+                   "LoadMetadataForAOTAssembly:mscorlib.dll. mode:Superset ret:Ok",
+                   "The sample's gameplay module 1.0 has started.", "Screen menu did its job."}))
         << run.log;
 }
 

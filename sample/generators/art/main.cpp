@@ -106,6 +106,33 @@ Bitmap Icon(int side, const Color& colour) {
     });
 }
 
+/// Pictures of one height side by side, as one texture for a sprite atlas.
+Bitmap Strip(const std::vector<Bitmap>& pictures) {
+    int width = 0;
+    for (const auto& picture : pictures) width += picture.Width();
+    Bitmap strip(width, pictures.front().Height());
+    int left = 0;
+    for (const auto& picture : pictures) {
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) strip.At(left + x, y) = picture.At(x, y);
+        }
+        left += picture.Width();
+    }
+    return strip;
+}
+
+/// A wide rounded strip in one colour that fades to the right, behind a toast's text.
+Bitmap ToastBackground(const Color& colour) {
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 64;
+    constexpr float kAspect = static_cast<float>(kWidth) / kHeight;
+    return Paint(kWidth, kHeight, [&](float x, float y) {
+        Color c = Mix(colour, Color{0, 0, 0, 1}, 0.25F * (1 - y));
+        c.a = 0.92F * RoundedCoverage(x, y, kAspect, 0.3F);
+        return c;
+    });
+}
+
 /// A soft round spot for particles.
 Bitmap Spark(int side) {
     return Paint(side, side, [](float x, float y) {
@@ -210,10 +237,13 @@ int main(int argc, char** argv) {
         WritePng(out, "UI/Common/Button.png", RoundedBox(256, 96, 0.22F));
         WritePng(out, "UI/Common/Panel.png", RoundedBox(256, 256, 0.08F));
         WritePng(out, "UI/Common/Ball.png", Ball(128));
-        WritePng(out, "UI/Icons/Goal.png", Icon(96, Color::FromRgb(0xe0a020)));
-        WritePng(out, "UI/Icons/Star.png", Icon(96, Color::FromRgb(0x3b82f6)));
-        WritePng(out, "UI/Icons/Heart.png", Icon(96, Color::FromRgb(0xdc2626)));
-        WritePng(out, "UI/Icons/Leaf.png", Icon(96, Color::FromRgb(0x16a34a)));
+        // Both strips are cut into sprites by the atlases beside them in the content.
+        WritePng(out, "UI/Icons/Icons.png",
+                 Strip({Icon(96, Color::FromRgb(0xe0a020)), Icon(96, Color::FromRgb(0x3b82f6)),
+                        Icon(96, Color::FromRgb(0xdc2626)), Icon(96, Color::FromRgb(0x16a34a))}));
+        WritePng(out, "UI/Toast/Toast.png",
+                 Strip({ToastBackground(Color::FromRgb(0x1e3a8a)), ToastBackground(Color::FromRgb(0xb45309)),
+                        ToastBackground(Color::FromRgb(0xb91c1c))}));
         WritePng(out, "Effects/Textures/Spark.png", Spark(64));
         Write(out, "Audios/Click.wav", Wave(Click(), kRate));
         Write(out, "Audios/Whistle.wav", Wave(Whistle(), kRate));

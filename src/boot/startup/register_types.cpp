@@ -1,12 +1,12 @@
 #include "boot/startup/register_types.h"
 
+#include "boot/services/register_types.h"
 #include "boot/startup/asset_life_watcher.h"
 #include "boot/startup/bundle_update_manager.h"
 #include "boot/startup/game_loading.h"
 #include "boot/startup/init.h"
 #include "boot/startup/procedures.h"
 #include "boot/startup/scene_node_container.h"
-#include "boot/services/register_types.h"
 #include "content/register_types.h"
 #include "core/register_types.h"
 #include "engine/loop/loop.h"

@@ -1,8 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <filesystem>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "boot/startup/bundle_update_manager.h"
@@ -72,9 +71,9 @@ protected:
 TEST_F(Boot, SendsItsStatisticsInOrderAndHandsOver) {
     Start();
     ASSERT_TRUE(RunUntil(HandedOver));
-    EXPECT_THAT(SentEvents(), ElementsAre(HasSubstr("first_launch"), HasSubstr("launch"), HasSubstr("update_check"),
-                                          HasSubstr("update_start"), HasSubstr("update_finish"),
-                                          HasSubstr("enter_game")));
+    EXPECT_THAT(SentEvents(),
+                ElementsAre(HasSubstr("first_launch"), HasSubstr("launch"), HasSubstr("update_check"),
+                            HasSubstr("update_start"), HasSubstr("update_finish"), HasSubstr("enter_game")));
 }
 
 TEST_F(Boot, ChecksAgainWhenTheUserRetriesAFailedCheck) {
