@@ -1,10 +1,9 @@
 #include <fstream>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include "boot/services/config/service_settings.h"
 #include "boot/services/encrypt/encrypt_tools.h"

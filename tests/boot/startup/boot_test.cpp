@@ -18,6 +18,7 @@
 #include "standins/call_log/call_log.h"
 #include "support/frames.h"
 #include "support/loopback_server.h"
+#include "support/pixels.h"
 #include "support/pointer.h"
 #include "support/sample_boot.h"
 
@@ -70,6 +71,8 @@ protected:
 
 TEST_F(Boot, SendsItsStatisticsInOrderAndHandsOver) {
     Start();
+    support::StepFrames(3);
+    support::WritePicture("boot_loading", engine::CaptureScreen());
     ASSERT_TRUE(RunUntil(HandedOver));
     EXPECT_THAT(SentEvents(),
                 ElementsAre(HasSubstr("first_launch"), HasSubstr("launch"), HasSubstr("update_check"),
@@ -80,6 +83,8 @@ TEST_F(Boot, ChecksAgainWhenTheUserRetriesAFailedCheck) {
     server.ServeOnce("/Client/Android/versions.json", {.status = 500, .body = "Down for maintenance."});
     Start();
     ASSERT_TRUE(RunUntil(NoticeShows));
+    support::StepFrames(1);
+    support::WritePicture("boot_retry_notice", engine::CaptureScreen());
     EXPECT_FALSE(HandedOver());
 
     support::Click(*engine::FindNode("Canvas/GlobalNoticeView/Panel/Right"));
@@ -91,6 +96,8 @@ TEST_F(Boot, AsksFirstOnlyForADownloadOfMoreThanAHundredMebibytes) {
     server.ServeOnce("/Client/Android/versions.json", {.body = VersionsClaiming(104'857'601)});
     Start();
     ASSERT_TRUE(RunUntil(NoticeShows));
+    support::StepFrames(1);
+    support::WritePicture("boot_size_prompt", engine::CaptureScreen());
     EXPECT_THAT(Game::GlobalNoticeView::Instance()->tipsMsg->GetText(), HasSubstr("100"));
     EXPECT_THAT(SentEvents(), testing::Not(testing::Contains(HasSubstr("update_start"))));
 }
