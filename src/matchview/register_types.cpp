@@ -11,6 +11,13 @@
 #include "matchview/city/map_root.h"
 #include "matchview/city/three_d_ui_camera.h"
 #include "matchview/city/tween_position_ex.h"
+#include "matchview/helpers/gacha_assets.h"
+#include "matchview/helpers/guide_arrow.h"
+#include "matchview/helpers/input_receiver_button.h"
+#include "matchview/helpers/time_line_call_event.h"
+#include "matchview/helpers/tps_animator.h"
+#include "matchview/helpers/tps_animator_auto_ctrl_by_time.h"
+#include "matchview/helpers/transform_rotate.h"
 #include "matchview/playback/drey_animator.h"
 #include "runtime/type_builder.h"
 
@@ -35,6 +42,16 @@ void RegisterMatchviewTypes() {
     module.Add<CameraContainer>();
     module.Add<DrawGrid>();
     module.Add<CityMapEditor>();
+    module.Add<InputReceiverButton>();
+    module.Add<TPFrameData>();
+    module.Add<TPSAnimData>();
+    module.Add<TPSAnimtor>();
+    module.Add<TPSAnimatorAutoCtrlByTime>();
+    module.Add<GachaAssetsReferenceBinding>();
+    module.Add<HeroGachaConfig>();
+    module.Add<GuideArrow>();
+    module.Add<TimeLineCallEvent>();
+    module.Add<TransformRotate>();
 }
 
 }  // namespace Game
