@@ -1,6 +1,8 @@
 #include "presentation/register_types.h"
 
 #include "presentation/atlas/dynamic_image.h"
+#include "presentation/atlas/render_texture_atlas.h"
+#include "presentation/atlas/ui_icon.h"
 #include "presentation/badges/reddot.h"
 #include "presentation/camera/camera_stack.h"
 #include "presentation/effects/effect_types.h"
@@ -98,6 +100,8 @@ void AddImages(runtime::Module& module) {
                                                  {"Size_2048", DynamicAtlasGroup::Size_2048},
                                                  {"Size_4096", DynamicAtlasGroup::Size_4096}});
     module.Add<DynamicImage>();
+    module.Add<UIIcon>();
+    module.Add<AtlasChecker>();
     module.Add<UITexture>();
     module.Add<RemoteImage>();
     module.Add<UIAtlasImage>();

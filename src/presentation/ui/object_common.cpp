@@ -7,6 +7,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
+#include "presentation/atlas/ui_icon.h"
 #include "presentation/images/ui_texture.h"
 #include "runtime/text.h"
 
@@ -69,6 +70,10 @@ Ref<engine::Button> ObjectCommon::GetChildUIButton(const NodeRef& go, std::strin
 
 Ref<engine::Image> ObjectCommon::GetChildUISprite(const NodeRef& go, std::string_view name) {
     return GetChildComponent<engine::Image>(go, name);
+}
+
+Ref<UIIcon> ObjectCommon::GetRenderTextureAtlasIcon(const NodeRef& go, std::string_view name) {
+    return GetChildComponent<UIIcon>(go, name);
 }
 
 Ref<Node> ObjectCommon::Instantiate(const NodeRef& go, const NodeRef& parentTrs) {

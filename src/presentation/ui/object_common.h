@@ -18,6 +18,7 @@ class Toggle;
 
 namespace Game {
 
+class UIIcon;
 class UITexture;
 
 /// Helpers over the scene hierarchy for the gameplay scripts and the presentation: finding children by name or path,
@@ -67,6 +68,7 @@ public:
     }
     [[nodiscard]] static engine::Ref<engine::Button> GetChildUIButton(const NodeRef& go, std::string_view name);
     [[nodiscard]] static engine::Ref<engine::Image> GetChildUISprite(const NodeRef& go, std::string_view name);
+    [[nodiscard]] static engine::Ref<UIIcon> GetRenderTextureAtlasIcon(const NodeRef& go, std::string_view name);
 
     /// The node's `T`, added first if it has none; null for a null node.
     template <std::derived_from<engine::Component> T>
