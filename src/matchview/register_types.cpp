@@ -18,6 +18,7 @@
 #include "matchview/helpers/tps_animator.h"
 #include "matchview/helpers/tps_animator_auto_ctrl_by_time.h"
 #include "matchview/helpers/transform_rotate.h"
+#include "matchview/playback/ball_camera.h"
 #include "matchview/playback/drey_animator.h"
 #include "runtime/type_builder.h"
 
@@ -27,6 +28,8 @@ void RegisterMatchviewTypes() {
     auto& module = runtime::OpenModule("Matchview");
     module.Add<AnimatorOverCall>();
     module.Add<DreyAnimator>();
+    module.Add<DreyBallCamera>();
+    module.Add<DreyControlMono>();
     module.Add<MapCameraInfo>();
     module.Add<CameraConfig>();
     module.Add<LineRendererRoute>();

@@ -5,6 +5,7 @@
 #include "match_stream.h"
 #include "matchview/playback/drey_animator.h"
 #include "matchview/playback/g2_file_load.h"
+#include "matchview/players/download_queue.h"
 #include "support/frames.h"
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
@@ -111,6 +112,7 @@ TEST(MatchEventsArriving, ParseAnEventOnceItHasArrivedAndDropATextThatNeverParse
     support::TemporaryFolder folder;
     server.Serve("/match", support::Reply{.body = std::string(runtime::AsText(stream)), .holdAfter = 102'400});
     auto& loader = DreyG2FileLoad::Instance();
+    DreyPlayerNetDLMgr::Instance().StartOnceHandler();
     loader.OnStartDownload(server.Url("/match"), (folder / "match").string(), nullptr);
     ASSERT_TRUE(support::RunUntil([&] { return loader.MaxPlayTime() == 34; }));
     const auto ball = engine::Node::Create("ball");

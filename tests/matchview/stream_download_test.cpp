@@ -4,6 +4,7 @@
 
 #include "match_stream.h"
 #include "matchview/playback/g2_file_load.h"
+#include "matchview/players/download_queue.h"
 #include "support/frames.h"
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
@@ -20,6 +21,8 @@ std::vector<std::int32_t> Stamps(int count) {
 /// Downloads of a stream of 100 frames from a server on loopback. The bytes reach the loader in fragments of 102,400.
 class StreamDownload : public testing::Test {
 protected:
+    StreamDownload() { DreyPlayerNetDLMgr::Instance().StartOnceHandler(); }
+
     void Start(const std::string& path, support::Reply reply) {
         reply.body = runtime::AsText(stream);
         server.Serve(path, std::move(reply));

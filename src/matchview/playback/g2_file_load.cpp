@@ -7,6 +7,7 @@
 #include "core/utility/log.h"
 #include "engine/assets/text_asset.h"
 #include "matchview/playback/coroutine_mgr.h"
+#include "matchview/players/download_queue.h"
 
 namespace Game {
 namespace {
@@ -48,7 +49,6 @@ void DreyG2FileLoad::Clear() {
 
 std::uint32_t DreyG2FileLoad::BeginLoad(FailedAction onFailedAct) {
     DreyCoroutineMgr::Instance().EndCorHandler(kScanRoutine);
-    mDownload = nullptr;
     Clear();
     _loadFileFailedAct = std::move(onFailedAct);
     mFailureReported = false;
@@ -70,7 +70,6 @@ void DreyG2FileLoad::OnStartDownload(const std::string& urlStr, const std::strin
     if (savePath.empty()) PrintError("OnStartDownload Save Path Is Empty !");
     const auto load = BeginLoad(std::move(onFailedAct));
 
-    auto download = NetWorkDownloads::Create("", 0, true);
     const HttpDownProgressCallBack progress = [this, load](const DownloadPointer& request, float /*progress*/,
                                                            const std::string& /*path*/, const DownloadBuffer& bytes) {
         OnDownloadProgress(load, *request, bytes);
@@ -80,9 +79,8 @@ void DreyG2FileLoad::OnStartDownload(const std::string& urlStr, const std::strin
                                                            const DownloadBuffer& bytes) {
         OnDownloadComplete(load, isSuccess, bytes);
     };
-    download->SetDownloadData(urlStr, savePath, progress, complete, false, false);
-    mDownload = download;
-    download->OnStartDownFile();
+    // A stream saved at the path earlier is read from there, and one that is downloading for an earlier load is joined.
+    DreyPlayerNetDLMgr::Instance().CreateNetDownload("", 0, true, urlStr, savePath, progress, complete, false, false);
     StartScan(load);
 }
 
@@ -94,7 +92,6 @@ void DreyG2FileLoad::OnDownloadProgress(std::uint32_t load, const NetWorkDownloa
 
 void DreyG2FileLoad::OnDownloadComplete(std::uint32_t load, bool isSuccess, const Buffer& bytes) {
     if (!IsCurrent(load)) return;
-    mDownload = nullptr;
     if (!isSuccess) {
         OnDealLoadFailed(load);
         return;
@@ -132,7 +129,6 @@ void DreyG2FileLoad::OnStartLoadFile(const std::string& fileName, FailedAction o
 
 void DreyG2FileLoad::OnEndLoadAndParse() {
     DreyCoroutineMgr::Instance().EndCorHandler(kScanRoutine);
-    mDownload = nullptr;
     ++mLoad;
     Clear();
     DreyG2Datas::ParseFreeHGlobal();

@@ -57,8 +57,8 @@ public:
 
     // Loading.
 
-    /// Downloads and shows the stream at `urlStr`, saved at `savePath`; a stream already saved there plays at once.
-    /// An empty address is logged and starts nothing.
+    /// Downloads and shows the stream at `urlStr`, saved at `savePath`, through the viewer's download queue, whose step
+    /// must run; a stream already saved there plays at once. An empty address is logged and starts nothing.
     void OnStartDownload(const std::string& urlStr, const std::string& savePath, FailedAction onFailedAct);
 
     /// Shows a stream packaged as a text asset.
@@ -233,9 +233,6 @@ private:
     /// Counts the loads; 0 is none.
     std::uint32_t mLoad = 0;
     bool mFailureReported = false;
-
-    /// The download in flight, held until it ends.
-    std::shared_ptr<NetWorkDownloads> mDownload;
 
     // The frame decoded last.
     DreyG2ToG3Parse::SimMatchData _parseSimMatchData;
