@@ -26,7 +26,8 @@ bench::Measurement XorBeside(std::size_t size) {
     return bench::Race(xor_, memcpy_);
 }
 
-/// Scheduling and cancelling a thousand events, and the frame that sweeps them, among `others` that stay.
+/// Scheduling and cancelling a hundred events, and the frame that sweeps, among `others` that stay. A frame visits
+/// 500 events at most, which recycles the cancelled ones as fast as they come, so that the pool stays full.
 std::function<void()> ScheduleAmong(int others, std::vector<VisionTimer::Handle>& handles) {
     for (int i = 0; i < others; ++i) VisionTimer::In(VisionTimer::Seconds(1e6F), VisionTimer::Callback([] {}));
     return [&handles] {
@@ -37,7 +38,7 @@ std::function<void()> ScheduleAmong(int others, std::vector<VisionTimer::Handle>
 }
 
 bench::Measurement TimerOperations() {
-    std::vector<VisionTimer::Handle> handles(1'000);
+    std::vector<VisionTimer::Handle> handles(100);
     const auto few = [&] {
         VisionTimer::DestroyAll();
         return bench::Race(ScheduleAmong(1'000, handles), [] {}).ours;
@@ -87,8 +88,7 @@ bench::Measurement Download() {
 }
 
 const bench::Figure kXor("boot: Xor of a 1 MB section file / memcpy", 3, [] { return XorBeside(1U << 20U); });
-const bench::Figure kTimer("boot: schedule, cancel, sweep 1,000 events among 10,000 / among 1,000", 1.5,
-                           TimerOperations);
+const bench::Figure kTimer("boot: schedule, cancel, sweep 100 events among 10,000 / among 1,000", 1.5, TimerOperations);
 const bench::Figure kDownload("boot: 50 MB download from loopback / curl", 1.5, Download);
 
 }  // namespace
