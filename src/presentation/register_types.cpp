@@ -9,6 +9,8 @@
 #include "presentation/images/ui_atlas_image.h"
 #include "presentation/images/ui_texture.h"
 #include "presentation/render_features/render_feature_types.h"
+#include "presentation/skeleton/skeleton_res_mgr.h"
+#include "presentation/skeleton/ui_skeleton.h"
 #include "presentation/ui/button_assist.h"
 #include "presentation/ui/click_menu.h"
 #include "presentation/ui/global_notice_view.h"
@@ -102,6 +104,8 @@ void AddImages(runtime::Module& module) {
     module.Add<DynamicImage>();
     module.Add<UIIcon>();
     module.Add<AtlasChecker>();
+    module.Add<SkeletonResMgr>();
+    module.Add<UISkeleton>();
     module.Add<UITexture>();
     module.Add<RemoteImage>();
     module.Add<UIAtlasImage>();
