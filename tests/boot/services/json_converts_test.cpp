@@ -63,6 +63,10 @@ TEST(JsonConverts, ListsAreArraysOfThoseTexts) {
     const auto json = ListVector3Converter::Write(points);
     EXPECT_EQ(json.dump(), R"(["1,2,3","-4,5.5,6"])");
     EXPECT_EQ(Vector3ArrayConverter::Read(json), points);
+    Json written;
+    ListVector3Converter().WriteJson(written, runtime::Value(points));
+    EXPECT_EQ(written, json);
+    EXPECT_EQ(ListVector3Converter().ReadJson(json, typeid(points)).To<std::vector<Vector3>>(), points);
     EXPECT_TRUE(ColorArrayConverter::Read(Json::array()).empty());
     EXPECT_THROW((void)ListQuaternionConverter::Read(Json("1,2,3,4")), runtime::FormatError);
     EXPECT_THROW((void)ListVector3Converter::Read(Json::array({"1,2,3", "1,2"})), runtime::FormatError);
