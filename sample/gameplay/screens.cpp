@@ -1,3 +1,4 @@
+#include "account_screen.h"
 #include "core/loading/asset_loader.h"
 #include "engine/loop/time.h"
 #include "engine/loop/wait.h"
@@ -15,6 +16,7 @@ const std::vector<ScreenEntry>& Screens() {
     static const std::vector<ScreenEntry> screens = {
         {"menu", [] { return std::make_unique<MenuScreen>(); }},
         {"services", [] { return std::make_unique<ServicesScreen>(); }},
+        {"account", [] { return std::make_unique<AccountScreen>(); }},
     };
     return screens;
 }

@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "account_sdk/register_types.h"
 #include "boot/startup/bundle_update_manager.h"
 #include "boot/startup/init.h"
 #include "boot/startup/register_types.h"
@@ -61,6 +62,7 @@ int RunClient(const ClientOptions& options) {
         }
         engine::RegisterTypes();
         boot_startup::RegisterLayersAboveTheEngine();
+        account_sdk::RegisterTypes();
         if (options.headless) EndWhenTheBootStops();
         engine::RunLoadHooks();
         OpenFirstScene();

@@ -11,6 +11,7 @@
 #include "account_sdk/foundation/error.h"
 #include "account_sdk/foundation/hub_config.h"
 #include "bytes.h"
+#include "support/allocations.h"
 #include "support/captured_log.h"
 
 namespace {
@@ -220,6 +221,15 @@ TEST_F(MarshalTest, LaysOutTheHubConfiguration) {
     EXPECT_EQ(BytesOf(SlotOf(block, 8), 5), (Bytes{1, 0, 0, 0, 'p'}));
     EXPECT_EQ(BytesOf(static_cast<std::uint8_t*>(block) + 48, 4), (Bytes{4, 3, 2, 1}));
     EXPECT_EQ(MarshalUtility::Deserialize<ostra::foundation::HubConfig>(block), config);
+}
+
+TEST_F(MarshalTest, WritesEachBlockWithOneAllocationAndNothingElse) {
+    const std::map<std::string, std::string> map{{"a", "1"}, {"b", "2"}, {"c", "3"}};
+    const auto blocks = BridgeAllocator::LiveBlocks();
+    void* block = nullptr;
+    EXPECT_EQ(support::AllocationsOf([&] { block = MarshalUtility::Serialize(map); }), 0U);
+    EXPECT_EQ(BridgeAllocator::LiveBlocks() - blocks, 1 + 2 * 3);
+    MarshalUtility::Discard<std::map<std::string, std::string>>(block);
 }
 
 }  // namespace

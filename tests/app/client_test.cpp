@@ -135,6 +135,12 @@ TEST_F(Client, UpdatesThenHandsOverToTheDownloadedModule) {
         << run.log;
 }
 
+TEST_F(Client, LogsInStoresAValueIsNotifiedAndLogsOutOnTheAccountScreen) {
+    const auto run = Start("account");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Shows({"Screen account is open.", "Screen account did its job."})) << run.log;
+}
+
 TEST_F(Client, StartsAgainWithNothingButTheVersionFile) {
     ASSERT_EQ(Start().exitCode, 0);
     const auto before = Requested().size();

@@ -66,3 +66,9 @@ void SetHaldePersonas(Handle hub, std::uint32_t userIndex, std::set<std::string>
 }
 
 }  // namespace standins::account
+
+/// The offline mailbox: the code last sent to an address (a text block), or 0. A person would read it in their mail.
+extern "C" __attribute__((visibility("default"))) void* standin_account_readMail(void* address) {
+    using namespace standins::account;
+    return Safely([&] { return Give(SentCode(TakeText(address))); });
+}

@@ -1,0 +1,137 @@
+#include "account_screen.h"
+
+#include "account_sdk/authentication/lumo_auth_service.h"
+#include "account_sdk/foundation/identity_service.h"
+#include "account_sdk/foundation/sdk_life_cycle_helper.h"
+#include "account_sdk/notifications/notification_managers.h"
+#include "account_sdk/persistence/persistence_service.h"
+#include "engine/loop/wait.h"
+#include "engine/native/entry_point.h"
+#include "engine/ui/ui_rect.h"
+#include "runtime/errors.h"
+
+namespace Demo {
+namespace {
+
+using ostra::authentication::LumoAuthService;
+using ostra::foundation::Error;
+using Outcome = std::optional<Error>;
+
+constexpr const char* kEmail = "player@example.com";
+constexpr std::uint32_t kUserIndex = 0;
+/// Each step may take this many frames to answer.
+constexpr int kPatience = 120;
+
+/// Where the code sent to `address` arrives. Offline, that is the stand-in's mailbox, read as a person reads their
+/// mail; a real platform sends an e-mail.
+std::string ReadMail(const std::string& address) {
+    static const engine::EntryPoint<void*(void*)> read{"ostra_core", "standin_account_readMail"};
+    const auto text = Ostra::Foundation::Utilities::MarshalUtility::Deserialize<std::optional<std::string>>(
+        read(Ostra::Foundation::Utilities::MarshalUtility::Serialize(address)));
+    if (!text) throw runtime::InvalidOperationError("No code arrived for " + address + ".");
+    return *text;
+}
+
+/// Waits, a frame at a time, until `done` holds; a step that never answers fails.
+template <class Done>
+runtime::Task<> Until(Done done, std::string what) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == kPatience) throw runtime::InvalidOperationError(what + " never answered.");
+        co_await engine::NextFrame();
+    }
+}
+
+void Require(const Outcome& error, const std::string& what) {
+    if (error) throw runtime::InvalidOperationError(what + " failed: " + error->reason.value_or("no reason"));
+}
+
+}  // namespace
+
+AccountScreen::AccountScreen() = default;
+AccountScreen::~AccountScreen() = default;
+
+void AccountScreen::Open(engine::Node& root) {
+    auto& panel = engine::UiRect::Create("Account", root);
+    panel.FillParent({40, 40});
+    mLog = panel.GetNode().AddComponent<engine::Text>();
+    mLog->SetFontSize(28);
+    mLog->SetAlignment(engine::TextAlignment::UpperLeft);
+    mLog->SetText("Account\n");
+
+    // The SDK's lifecycle component starts the platform and pumps it once a frame from then on.
+    mSdk = engine::Node::Create("AccountSdk", &root)->AddComponent<Ostra::Foundation::Utilities::SdkLifeCycleHelper>();
+    mRegistry = ostra::authentication::ThirdPartyRegistry::create(mSdk->hub);
+    mLogin = LumoAuthService::createService(mRegistry);
+}
+
+void AccountScreen::Say(const std::string& line) { mLog->SetText(mLog->GetText() + line + "\n"); }
+
+runtime::Task<> AccountScreen::PlayThrough() {
+    const auto hub = mSdk->hub;
+    Require(mLogin->initialize("zorn-sample", std::nullopt, std::nullopt, kUserIndex), "Starting the login");
+
+    std::optional<Outcome> registered;
+    LumoAuthService::EmailRegisterRequest registration;
+    registration.email = kEmail;
+    registration.dateOfBirth = "2000-01-01";
+    registration.languageCode = "en";
+    registration.countryCode = "US";
+    mLogin->registerUser(registration, {[&](Outcome error) { registered = error; }});
+    co_await Until([&] { return registered.has_value(); }, "Registering");
+    Require(*registered, "Registering");
+    Say(std::string("A code was sent to ") + kEmail + ".");
+
+    std::optional<Outcome> loggedIn;
+    LumoAuthService::EmailCodeLoginRequest login;
+    login.email = kEmail;
+    login.registrationCode = ReadMail(kEmail);
+    mLogin->login(login, {[&](Outcome error) { loggedIn = error; }});
+    co_await Until([&] { return loggedIn.has_value(); }, "Logging in");
+    Require(*loggedIn, "Logging in");
+    const auto identity = hub->getIdentityService();
+    if (!identity->isAuthenticated(kUserIndex)) throw runtime::InvalidOperationError("The login left no identity.");
+    Say("Logged in as " + identity->getDisplayName(kUserIndex).value_or("?") + ".");
+
+    std::optional<std::shared_ptr<ostra::foundation::IPersistenceContainer>> container;
+    hub->getPersistenceService()->requestContainer("sample", false, {[&](auto opened, Outcome error) {
+                                                       Require(error, "Opening the store");
+                                                       container = opened;
+                                                   }});
+    co_await Until([&] { return container.has_value(); }, "Opening the store");
+    (*container)->setValue("greeting", "Hello again");
+    Require((*container)->update(), "Storing");
+    const auto kept = (*container)->getValue("greeting");
+    if (kept != "Hello again") throw runtime::InvalidOperationError("The store gave back something else.");
+    Say("Stored and read back \"" + *kept + "\".");
+
+    using ostra::notifications::NotificationService;
+    std::optional<std::string> heard;
+    const auto notifications = NotificationService::createService(hub);
+    Require(notifications->initialize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                      {[&](NotificationService::Message message) {
+                                          if (message && message->contains("title")) heard = message->at("title");
+                                      }}),
+            "Starting notifications");
+    const auto local = notifications->getLocalNotificationManager();
+    std::optional<bool> allowed;
+    Require(local->registerForLocalNotifications({[&](Outcome error, bool yes) { allowed = yes && !error; }}),
+            "Asking to notify");
+    co_await Until([&] { return allowed.has_value(); }, "Asking to notify");
+    ostra::notifications::LocalNotificationManager::LocalNotification notification;
+    notification.title = "Welcome back";
+    notification.message = "Your squad is waiting.";
+    notification.fireTime.emplace();  // at once
+    Require(local->scheduleNotification(notification, {[](auto, Outcome error) { Require(error, "Scheduling"); }}),
+            "Scheduling");
+    co_await Until([&] { return heard.has_value(); }, "The notification");
+    Say("Notified: \"" + *heard + "\".");
+
+    std::optional<Outcome> loggedOut;
+    mLogin->logout({[&](Outcome error) { loggedOut = error; }}, kUserIndex);
+    co_await Until([&] { return loggedOut.has_value(); }, "Logging out");
+    Require(*loggedOut, "Logging out");
+    if (identity->isAuthenticated(kUserIndex)) throw runtime::InvalidOperationError("The logout left an identity.");
+    Say("Logged out.");
+}
+
+}  // namespace Demo
