@@ -20,6 +20,9 @@
 #include "matchview/helpers/transform_rotate.h"
 #include "matchview/playback/ball_camera.h"
 #include "matchview/playback/drey_animator.h"
+#include "matchview/stadium/audience.h"
+#include "matchview/stadium/audience_layout.h"
+#include "matchview/stadium/audience_merge.h"
 #include "runtime/type_builder.h"
 
 namespace Game {
@@ -30,6 +33,12 @@ void RegisterMatchviewTypes() {
     module.Add<DreyAnimator>();
     module.Add<DreyBallCamera>();
     module.Add<DreyControlMono>();
+    module.Add<DreyAudience>();
+    module.Add<DreyAudienceAll>();
+    module.Add<DreyAudienceAllManual>();
+    module.Add<DreyAudienceAutoPos>();
+    module.Add<DreyAudienceAutoMerge>();
+    module.Add<DreyAudienceMergeMesh>();
     module.Add<MapCameraInfo>();
     module.Add<CameraConfig>();
     module.Add<LineRendererRoute>();
