@@ -1,0 +1,272 @@
+#include <optional>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "account_sdk/bytes.h"
+#include "account_sdk/sdk_fixture.h"
+#include "engine/native/entry_point.h"
+#include "filled.h"
+#include "identity/client/identity_service_service.h"
+#include "identity/model/messages.h"
+#include "standins/account/authentication/identity_answers.h"
+#include "support/captured_log.h"
+
+namespace {
+
+using namespace ostra::lumoid::grpc::model;
+using ostra::foundation::ClientContext;
+using ostra::foundation::Error;
+using ostra::foundation::IHub;
+using Ostra::Foundation::Utilities::CallbackHelper;
+using Ostra::Foundation::Utilities::HandleObject;
+using Ostra::Foundation::Utilities::MarshalUtility;
+using Ostra::Foundation::Utilities::ObjectStore;
+using standins::account::identity::Script;
+using Blocks = std::pair<void*, void*>;
+using Client = IIdentityServiceService;
+using Code = ostra::foundation::FoundationError::Code;
+
+/// A started SDK with one client on its hub; each test ends with no answer left unused.
+class IdentityClientTest : public support::SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        client = Client::createService(hub);
+    }
+
+    void TearDown() override {
+        client.reset();
+        EXPECT_EQ(standins::account::Answers::Pending(), 0U) << "answers left unused";
+        SdkTest::TearDown();
+    }
+
+    std::shared_ptr<Client> client;
+};
+
+/// What one call delivered: whether the action ran, and with what.
+template <class Response>
+struct Delivered {
+    bool ran = false;
+    std::optional<Response> response;
+    std::optional<Error> error;
+
+    Client::Callback<Response> Callback(std::uint32_t group = 0) {
+        return {[this](std::optional<Response> r, std::optional<Error> e) {
+                    ran = true;
+                    response = std::move(r);
+                    error = std::move(e);
+                },
+                group};
+    }
+};
+
+ClientContext Options() {
+    ClientContext context;
+    context.userIndex = 2;
+    context.requestRawData = true;
+    context.streamOpenTimeoutSeconds = 30;
+    return context;
+}
+
+Error Failure(const char* domain, std::uint32_t code, std::optional<Error> cause = std::nullopt) {
+    Error error;
+    error.domain = domain;
+    error.code = code;
+    error.reason = "unavailable";
+    if (cause) error.cause = std::move(*cause);
+    return error;
+}
+
+/// Sends `Request` with every slot set through `operation`, and has the stand-in answer with every slot of
+/// `Response` set: both must cross unchanged, and only at the pump.
+template <class Request, class Response, auto operation>
+void RoundTrip(Client& client, IHub& hub) {
+    const auto request = support::Filled<Request>();
+    const auto response = support::Filled<Response>();
+    const auto context = Options();
+    bool sent = false;
+    Script<Request>([&](const std::optional<Request>& arrived, const std::optional<ClientContext>& options) {
+        sent = arrived && support::Same(*arrived, request) && options == context;
+        return Blocks(MarshalUtility::Serialize(response), nullptr);
+    });
+    Delivered<Response> delivered;
+    (client.*operation)(request, delivered.Callback(), context);
+    EXPECT_FALSE(delivered.ran);
+    hub.invokeCallbacks();
+    EXPECT_TRUE(sent);
+    ASSERT_TRUE(delivered.ran);
+    EXPECT_FALSE(delivered.error);
+    // A response without fields has no block, so it arrives as null.
+    if constexpr (support::kSlots<Response> == 0) {
+        EXPECT_FALSE(delivered.response);
+    } else {
+        ASSERT_TRUE(delivered.response);
+        EXPECT_TRUE(support::Same(*delivered.response, response));
+    }
+}
+
+struct Operation {
+    const char* name;
+    void (*roundTrip)(Client& client, IHub& hub);
+};
+
+#define IDENTITY_ROUND_TRIP(operation, Request, Response) \
+    Operation{#operation, &RoundTrip<Request, Response, &Client::operation>},
+constexpr Operation kOperations[] = {IDENTITY_SERVICE_OPERATIONS(IDENTITY_ROUND_TRIP)};
+#undef IDENTITY_ROUND_TRIP
+
+TEST_F(IdentityClientTest, SendsEveryOperationAndDeliversItsResponse) {
+    for (const auto& operation : kOperations) {
+        SCOPED_TRACE(operation.name);
+        operation.roundTrip(*client, *hub);
+    }
+}
+
+TEST_F(IdentityClientTest, DeliversAnErrorWithItsCauses) {
+    const auto error = Failure("grpc", 14, Failure("socket", 4294967290U, Failure("ssl", 0)));
+    Script<GetTwitchAccessTokenRequest>(
+        [&](const auto&, const auto&) { return Blocks(nullptr, MarshalUtility::Serialize(error)); });
+    Delivered<GetTwitchAccessTokenResponse> delivered;
+    client->getTwitchAccessToken({}, delivered.Callback(), std::nullopt);
+    Pump();
+    EXPECT_FALSE(delivered.response);
+    EXPECT_EQ(delivered.error, error);
+}
+
+TEST_F(IdentityClientTest, PassesNullsAndEmptyResponsesAsTheyCome) {
+    Script<GetPidRequest>([](const auto&, const std::optional<ClientContext>& context) {
+        EXPECT_EQ(context, std::nullopt);
+        return Blocks(nullptr, nullptr);
+    });
+    // The native side may hand over a block for a response without fields; it is read, and freed.
+    Script<PutResetUserRequest>([](const auto&, const auto&) { return Blocks(support::BlockOf({0}), nullptr); });
+    Delivered<GetPidResponse> account;
+    Delivered<PutResetUserResponse> reset;
+    client->getPid({}, account.Callback(), std::nullopt);
+    client->putResetUser({.pids = "1"}, reset.Callback(), std::nullopt);
+    Pump();
+    EXPECT_TRUE(account.ran);
+    EXPECT_FALSE(account.response);
+    EXPECT_FALSE(account.error);
+    EXPECT_TRUE(reset.response);
+    EXPECT_FALSE(reset.error);
+}
+
+TEST_F(IdentityClientTest, FailsACallThatNoAnswerWasScriptedFor) {
+    Delivered<GetSecurityStateResponse> delivered;
+    client->getSecurityState({}, delivered.Callback(), std::nullopt);
+    Pump();
+    ASSERT_TRUE(delivered.error);
+    EXPECT_EQ(delivered.error->code, static_cast<std::uint32_t>(Code::NOT_IMPLEMENTED));
+    EXPECT_FALSE(delivered.response);
+}
+
+TEST_F(IdentityClientTest, DeliversWhatWasCalledBeforeTheClientWentAway) {
+    Script<GetPidRequest>([](const auto& request, const auto&) {
+        return Blocks(MarshalUtility::Serialize(GetPidResponse{.content = PidType{.pidId = request->pids}}), nullptr);
+    });
+    Delivered<GetPidResponse> delivered;
+    client->getPid({.pids = "42"}, delivered.Callback(), std::nullopt);
+    const auto handle = client->GetHandle();
+    client.reset();
+    EXPECT_EQ(ObjectStore::Get(handle), nullptr);
+    Pump();
+    ASSERT_TRUE(delivered.response);
+    EXPECT_EQ(delivered.response->content->pidId, "42");
+
+    // Its release ended the native service: a client that wraps the handle now reaches nothing.
+    const auto wrapped = HandleObject::Wrap<Client>(handle);
+    Delivered<GetPidResponse> after;
+    wrapped->getPid({}, after.Callback(), std::nullopt);
+    Pump();
+    ASSERT_TRUE(after.error);
+    EXPECT_EQ(after.error->code, static_cast<std::uint32_t>(Code::INVALID_ARGUMENT));
+}
+
+TEST_F(IdentityClientTest, RunsOneCallbackOnceForEachCall) {
+    for (int i = 0; i < 2; ++i)
+        Script<GetPidRequest>([](const auto&, const auto&) { return Blocks(nullptr, nullptr); });
+    int runs = 0;
+    const Client::Callback<GetPidResponse> callback([&](auto, auto) { ++runs; });
+    client->getPid({}, callback, std::nullopt);
+    client->getPid({}, callback, std::nullopt);
+    EXPECT_EQ(CallbackHelper::PendingCount(), 2U);
+    Pump();
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(IdentityClientTest, RefusesACallbackWithoutAnActionBeforeBuildingAnything) {
+    const auto blocks = Ostra::Foundation::Utilities::BridgeAllocator::LiveBlocks();
+    EXPECT_THROW(
+        client->getPid(support::Filled<GetPidRequest>(), Client::Callback<GetPidResponse>(nullptr), ClientContext()),
+        runtime::InvalidOperationError);
+    EXPECT_EQ(CallbackHelper::PendingCount(), 0U);
+    EXPECT_EQ(Ostra::Foundation::Utilities::BridgeAllocator::LiveBlocks(), blocks);
+}
+
+TEST_F(IdentityClientTest, DeliversInTheCallbacksGroupOnly) {
+    for (int i = 0; i < 2; ++i)
+        Script<GetPidRequest>([](const auto&, const auto&) { return Blocks(nullptr, nullptr); });
+    Delivered<GetPidResponse> grouped;
+    Delivered<GetPidResponse> plain;
+    client->getPid({}, grouped.Callback(7), std::nullopt);
+    client->getPid({}, plain.Callback(), std::nullopt);
+    hub->invokeCallbacks(7);
+    EXPECT_TRUE(grouped.ran);
+    EXPECT_FALSE(plain.ran);
+    Pump();
+    EXPECT_TRUE(plain.ran);
+}
+
+TEST_F(IdentityClientTest, CreatesServicesWithACertificateOrAHandler) {
+    ostra::foundation::INetworkService::CertificateInfo certificate;
+    certificate.certificate = "pem";
+    certificate.certificateKey = "key";
+    const auto certified = Client::createService(hub, certificate);
+    const auto handled = Client::createService(hub, std::shared_ptr<ostra::foundation::IRpcNetworkHandler>());
+    EXPECT_NE(certified->GetHandle(), 0);
+    EXPECT_NE(handled->GetHandle(), certified->GetHandle());
+    for (const auto& service : {certified, handled, client}) {
+        Script<GetUserStatusPidRequest>([](const auto&, const auto&) {
+            return Blocks(MarshalUtility::Serialize(GetUserStatusPidResponse{.content = PidStatus{}}), nullptr);
+        });
+        Delivered<GetUserStatusPidResponse> delivered;
+        service->getUserStatusPid({.versionIdentity = "2"}, delivered.Callback(), std::nullopt);
+        Pump();
+        EXPECT_TRUE(delivered.response && delivered.response->content);
+    }
+}
+
+TEST_F(IdentityClientTest, ReadsTheServiceIdAndThePackageName) {
+    EXPECT_EQ(Client::getIdentityServiceServiceId(), "ostra.lumoid.grpc.model.IdentityService");
+    EXPECT_EQ(ConfigBinding::getPackageName(), "ostra.lumoid.grpc.model");
+}
+
+/// A client whose native destroy cannot be found.
+class Unfinished : public Client {
+public:
+    using Client::Client;
+    ~Unfinished() override {
+        static constinit const engine::EntryPoint<void(std::int32_t)> missing{
+            "OstraAuthentication", "ostra_lumoid_grpc_model_IIdentityServiceService_destroyed"};
+        Finalise(missing);
+    }
+};
+
+TEST_F(IdentityClientTest, LogsAFailedReleaseInsteadOfThrowing) {
+    support::CapturedLog log;
+    auto unfinished = HandleObject::Make<Unfinished>([](std::int32_t) {});
+    const auto handle = unfinished->GetHandle();
+    EXPECT_NO_THROW(unfinished.reset());
+    EXPECT_EQ(ObjectStore::Get(handle), nullptr);
+    ASSERT_EQ(log.Errors().size(), 1U);
+    EXPECT_NE(log.Errors()[0].find("ostra_lumoid_grpc_model_IIdentityServiceService_destroyed"), std::string::npos);
+}
+
+TEST(IdentityClient, HasHandleZeroBeforeTheSdkStarts) {
+    const auto early = Client::createService(nullptr);
+    EXPECT_EQ(early->GetHandle(), 0);
+}
+
+}  // namespace

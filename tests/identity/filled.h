@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "identity/model/message.h"
+
+/// Messages with every slot set, and their comparison; messages themselves have neither.
+namespace support {
+
+namespace model = ostra::lumoid::grpc::model;
+
+template <class T>
+struct IsBox : std::false_type {};
+template <class T>
+struct IsBox<model::Box<T>> : std::true_type {};
+
+/// Fills every slot of `message` with values that no other slot of the tree has: texts, two-element lists, two-entry
+/// maps, and nested messages filled in turn down to `depth` levels.
+template <class Message>
+void Fill(Message& message, int& counter, int depth = 3);
+
+template <class Field>
+void FillField(Field& field, int& counter, int depth) {
+    const auto next = [&] { return "v" + std::to_string(counter++); };
+    if constexpr (std::is_same_v<Field, model::Text>) {
+        field = next();
+    } else if constexpr (std::is_same_v<Field, model::Texts>) {
+        field = {{next(), next()}};
+    } else if constexpr (std::is_same_v<Field, model::TextMap>) {
+        field = {{{next(), next()}, {next(), next()}}};
+    } else if constexpr (IsBox<Field>::value) {
+        typename std::remove_cvref_t<decltype(*field)> nested{};
+        if (depth > 0) Fill(nested, counter, depth - 1);
+        field = std::move(nested);
+    } else {
+        field.emplace();
+        for (int i = 0; i < 2; ++i) {
+            typename std::remove_cvref_t<decltype(*field->front())> element{};
+            if (depth > 0) Fill(element, counter, depth - 1);
+            field->emplace_back(std::move(element));
+        }
+    }
+}
+
+template <class Message>
+void Fill(Message& message, int& counter, int depth) {
+    std::apply([&](auto... fields) { (FillField(message.*fields, counter, depth), ...); }, Message::Slots());
+}
+
+template <class Message>
+[[nodiscard]] Message Filled() {
+    static int counter = 0;
+    Message message{};
+    Fill(message, counter);
+    return message;
+}
+
+template <class Message>
+[[nodiscard]] bool Same(const Message& a, const Message& b);
+
+template <class Field>
+bool SameField(const Field& a, const Field& b) {
+    if constexpr (IsBox<Field>::value) {
+        return (!a && !b) || (a && b && Same(*a, *b));
+    } else if constexpr (requires { a->front().get(); }) {
+        if (a.has_value() != b.has_value()) return false;
+        if (!a) return true;
+        if (a->size() != b->size()) return false;
+        for (std::size_t i = 0; i < a->size(); ++i) {
+            if (!SameField((*a)[i], (*b)[i])) return false;
+        }
+        return true;
+    } else {
+        return a == b;
+    }
+}
+
+/// Whether every slot of the two trees holds the same, null and empty told apart.
+template <class Message>
+bool Same(const Message& a, const Message& b) {
+    return std::apply([&](auto... fields) { return (true && ... && SameField(a.*fields, b.*fields)); },
+                      Message::Slots());
+}
+
+/// How many slots the message has.
+template <class Message>
+constexpr std::size_t kSlots = std::tuple_size_v<decltype(Message::Slots())>;
+
+}  // namespace support
