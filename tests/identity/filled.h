@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <tuple>
 #include <type_traits>
 
 #include "identity/model/message.h"
@@ -46,7 +45,7 @@ void FillField(Field& field, int& counter, int depth) {
 
 template <class Message>
 void Fill(Message& message, int& counter, int depth) {
-    std::apply([&](auto... fields) { (FillField(message.*fields, counter, depth), ...); }, Message::Slots());
+    model::VisitSlots(message, [&](auto& field) { FillField(field, counter, depth); });
 }
 
 template <class Message>
@@ -77,15 +76,18 @@ bool SameField(const Field& a, const Field& b) {
     }
 }
 
+template <class Message, auto... Fields>
+bool SameSlots(const Message& a, const Message& b, model::SlotList<Fields...> /*slots*/) {
+    return (true && ... && SameField(a.*Fields, b.*Fields));
+}
+
 /// Whether every slot of the two trees holds the same, null and empty told apart.
 template <class Message>
 bool Same(const Message& a, const Message& b) {
-    return std::apply([&](auto... fields) { return (true && ... && SameField(a.*fields, b.*fields)); },
-                      Message::Slots());
+    return SameSlots(a, b, Message::Slots());
 }
 
-/// How many slots the message has.
 template <class Message>
-constexpr std::size_t kSlots = std::tuple_size_v<decltype(Message::Slots())>;
+constexpr std::size_t kSlots = model::kSlotCount<Message>;
 
 }  // namespace support

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <tuple>
 
 #include "account_sdk/bridge/marshal.h"
 #include "identity/model/message.h"
@@ -12,8 +11,14 @@ namespace ostra::lumoid::grpc::model::codec {
 
 namespace bridge = Ostra::Foundation::Utilities::bridge;
 
-template <class Owner>
-constexpr std::size_t kSlotCount = std::tuple_size_v<decltype(Owner::Slots())>;
+template <class Member>
+struct FieldOf;
+template <class Field, class Owner>
+struct FieldOf<Field Owner::*> {
+    using Type = Field;
+};
+template <class Member>
+using FieldType = typename FieldOf<Member>::Type;
 
 template <class Owner>
 void* Serialize(const Owner& message) {
@@ -23,8 +28,10 @@ void* Serialize(const Owner& message) {
         std::byte* block = bridge::NewBlock(static_cast<std::int64_t>(kSlotCount<Owner>) * bridge::kSlot);
         if (!block) return nullptr;
         std::byte* at = block;
-        std::apply([&](auto... fields) { ((bridge::WritePart(message.*fields, at), at += bridge::kSlot), ...); },
-                   Owner::Slots());
+        VisitSlots(message, [&](const auto& field) {
+            bridge::WritePart(field, at);
+            at += bridge::kSlot;
+        });
         return block;
     }
 }
@@ -33,20 +40,21 @@ template <class Owner>
 void Deserialize(Owner& message, void* block) {
     if (!block) return;
     const auto* at = static_cast<const std::byte*>(block);
-    std::apply([&](auto... fields) { ((bridge::ReadPart(at, message.*fields), at += bridge::kSlot), ...); },
-               Owner::Slots());
+    VisitSlots(message, [&](auto& field) {
+        bridge::ReadPart(at, field);
+        at += bridge::kSlot;
+    });
 }
 
-template <class Field, class Owner>
-void DiscardSlot(Field Owner::* /*field*/, const std::byte* at) {
-    bridge::DiscardPart<Field>(at);
+template <auto... Fields>
+void DiscardSlots(const std::byte* at, SlotList<Fields...> /*slots*/) {
+    ((bridge::DiscardPart<FieldType<decltype(Fields)>>(at), at += bridge::kSlot), ...);
 }
 
 template <class Owner>
 void Discard(void* block) {
     if (!block) return;
-    const auto* at = static_cast<const std::byte*>(block);
-    std::apply([&](auto... fields) { ((DiscardSlot(fields, at), at += bridge::kSlot), ...); }, Owner::Slots());
+    DiscardSlots(static_cast<const std::byte*>(block), Owner::Slots());
     Ostra::Foundation::Utilities::BridgeAllocator::Deallocate(block);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "account_sdk/bridge/box.h"
@@ -37,6 +38,29 @@ template <class Message>
 using List = std::optional<std::vector<Box<Message>>>;
 /// A map from string to string, kept sorted by key.
 using TextMap = std::optional<std::map<std::string, std::string>>;
+
+/// The fields of a message, as member pointers in slot order.
+template <auto... Fields>
+struct SlotList {
+    static constexpr std::size_t kCount = sizeof...(Fields);
+};
+
+namespace detail {
+template <class Owner, class Visit, auto... Fields>
+constexpr void VisitSlotList(Owner& message, Visit& visit, SlotList<Fields...> /*slots*/) {
+    (visit(message.*Fields), ...);
+}
+}  // namespace detail
+
+/// Calls `visit` with each field of `message`, in slot order.
+template <class Owner, class Visit>
+constexpr void VisitSlots(Owner& message, Visit&& visit) {
+    detail::VisitSlotList(message, visit, std::remove_const_t<Owner>::Slots());
+}
+
+/// How many slots a message has.
+template <class Owner>
+constexpr std::size_t kSlotCount = decltype(Owner::Slots())::kCount;
 
 /// What every message class is; the marshaller writes and reads these as blocks.
 template <class T>
@@ -80,14 +104,15 @@ struct Bridge<Box<T>> : NullableBridge<Box<T>, T> {};
 // `Slots()` gives the fields' member pointers in slot order. `Serialize` gives a new block tree, or 0 for a message
 // without fields or when its block cannot be allocated; `Deserialize` fills every field from a block and frees what
 // the slots point to, but not the block itself; `Discard` frees a block tree unread.
-#define IDENTITY_SLOTS(Name, ...)                                                                          \
-    IDENTITY_FOR_EACH(IDENTITY_SLOT_MEMBER, Name, __VA_ARGS__)                                             \
-    using IdentityMessageTag = void;                                                                       \
-    static constexpr auto Slots() {                                                                        \
-        return std::tuple_cat(IDENTITY_FOR_EACH(IDENTITY_SLOT_POINTER, Name, __VA_ARGS__) std::tuple<>()); \
-    }                                                                                                      \
-    [[nodiscard]] void* Serialize() const;                                                                 \
-    void Deserialize(void* block);                                                                         \
+#define IDENTITY_SLOTS(Name, ...)                                                                           \
+    IDENTITY_FOR_EACH(IDENTITY_SLOT_MEMBER, Name, __VA_ARGS__)                                              \
+    using IdentityMessageTag = void;                                                                        \
+    static constexpr auto Slots() {                                                                         \
+        return ::ostra::lumoid::grpc::model::SlotList<IDENTITY_FOR_EACH_JOINED(IDENTITY_SLOT_POINTER, Name, \
+                                                                               __VA_ARGS__)>();             \
+    }                                                                                                       \
+    [[nodiscard]] void* Serialize() const;                                                                  \
+    void Deserialize(void* block);                                                                          \
     static void Discard(void* block);
 
 /// A table row as a struct, and as a forward declaration.
@@ -98,10 +123,10 @@ struct Bridge<Box<T>> : NullableBridge<Box<T>, T> {};
 #define IDENTITY_FORWARD_MESSAGE(Name, ...) struct Name;
 
 #define IDENTITY_SLOT_MEMBER(Name, slot) IDENTITY_SLOT_MEMBER_ slot
-#define IDENTITY_SLOT_MEMBER_(Kind, field) Kind field{};
+#define IDENTITY_SLOT_MEMBER_(Kind, field) Kind field;
 #define IDENTITY_SLOT_POINTER(Name, slot) IDENTITY_SLOT_POINTER_(Name, IDENTITY_SLOT_FIELD_ slot)
 #define IDENTITY_SLOT_POINTER_(Name, field) IDENTITY_SLOT_POINTER__(Name, field)
-#define IDENTITY_SLOT_POINTER__(Name, field) std::tuple(&Name::field),
+#define IDENTITY_SLOT_POINTER__(Name, field) &Name::field
 #define IDENTITY_SLOT_FIELD_(Kind, field) field
 
 // Applies macro(Name, item) to each item, up to 64 of them.
@@ -110,6 +135,12 @@ struct Bridge<Box<T>> : NullableBridge<Box<T>, T> {};
 #define IDENTITY_FOR_EACH_STEP(macro, Name, item, ...) \
     macro(Name, item) __VA_OPT__(IDENTITY_FOR_EACH_AGAIN IDENTITY_PARENS(macro, Name, __VA_ARGS__))
 #define IDENTITY_FOR_EACH_AGAIN() IDENTITY_FOR_EACH_STEP
+// The same, with a comma between the items.
+#define IDENTITY_FOR_EACH_JOINED(macro, Name, ...) \
+    __VA_OPT__(IDENTITY_EXPAND(IDENTITY_FOR_EACH_JOINED_STEP(macro, Name, __VA_ARGS__)))
+#define IDENTITY_FOR_EACH_JOINED_STEP(macro, Name, item, ...) \
+    macro(Name, item) __VA_OPT__(, IDENTITY_FOR_EACH_JOINED_AGAIN IDENTITY_PARENS(macro, Name, __VA_ARGS__))
+#define IDENTITY_FOR_EACH_JOINED_AGAIN() IDENTITY_FOR_EACH_JOINED_STEP
 #define IDENTITY_PARENS ()
 #define IDENTITY_EXPAND(...) IDENTITY_EXPAND3(IDENTITY_EXPAND3(IDENTITY_EXPAND3(IDENTITY_EXPAND3(__VA_ARGS__))))
 #define IDENTITY_EXPAND3(...) IDENTITY_EXPAND2(IDENTITY_EXPAND2(IDENTITY_EXPAND2(IDENTITY_EXPAND2(__VA_ARGS__))))
