@@ -8,6 +8,7 @@
 #include "presentation/effects/effect_types.h"
 #include "presentation/images/ui_atlas_image.h"
 #include "presentation/images/ui_texture.h"
+#include "presentation/localization/localizers.h"
 #include "presentation/render_features/render_feature_types.h"
 #include "presentation/skeleton/skeleton_res_mgr.h"
 #include "presentation/skeleton/ui_skeleton.h"
@@ -112,6 +113,13 @@ void AddImages(runtime::Module& module) {
     module.Add<AtlasLoadListener>();
 }
 
+void AddLocalisation(runtime::Module& module) {
+    module.Add<I18n::LocalizerBase>();
+    module.Add<I18n::TextLocalizer>();
+    module.Add<I18n::ImageLocalizer>();
+    module.Add<I18n::AudioLocalizer>();
+}
+
 void AddFeedback(runtime::Module& module) {
     module.Add<ToastType>().Enumerators({{"None", ToastType::None},
                                          {"Log", ToastType::Log},
@@ -136,6 +144,7 @@ void RegisterPresentationTypes() {
     AddBadges(module);
     AddWidgets(module);
     AddImages(module);
+    AddLocalisation(module);
     RegisterRenderFeatureTypes(module);
     RegisterInterfaceShaders();
 }
