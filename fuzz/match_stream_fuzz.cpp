@@ -10,7 +10,8 @@ void Fuzz(runtime::ByteView input) {
     assets->Add("stream", std::make_shared<engine::TextAsset>("stream", runtime::Bytes(input.begin(), input.end())));
     auto& loader = Game::DreyG2FileLoad::Instance();
     loader.OnStartLoadFile("stream", [] {});
-    for (std::int32_t frame = 0; frame < loader.MaxPlayTime() && frame < 64; ++frame) (void)loader.GetSimMatchData(frame);
+    for (std::int32_t frame = 0; frame < loader.MaxPlayTime() && frame < 64; ++frame)
+        (void)loader.GetSimMatchData(frame);
     std::int32_t home = 0;
     std::int32_t away = 0;
     loader.GetMatchNowTimeScore(home, away);
