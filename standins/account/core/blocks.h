@@ -63,7 +63,7 @@ namespace standins::account {
 template <class State>
 [[nodiscard]] std::shared_ptr<State> DataOf(Handle handle) {
     const auto object = Core::Get().Find(handle);
-    return object ? std::static_pointer_cast<State>(object->data) : nullptr;
+    return object ? object->data.As<State>() : nullptr;
 }
 
 /// The hub of the object under `handle`, or 0.

@@ -15,7 +15,7 @@ struct Heard {
 std::shared_ptr<Heard> HeardOf(Handle listener) {
     const auto object = Core::Get().Find(listener);
     if (!object || object->kind != kKind) return nullptr;
-    return std::static_pointer_cast<Heard>(object->data);
+    return object->data.As<Heard>();
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -52,11 +54,32 @@ struct HubState {
     std::map<std::string, std::shared_ptr<void>> services;
 };
 
+/// The state of an object, with the type that it was made as: read back as another type it is null, so that a
+/// handle of one kind passed where another is expected finds nothing. Type names are compared as texts, since each
+/// stand-in library has its own type information.
+class Data {
+public:
+    Data() = default;
+    template <class T>
+    Data(std::shared_ptr<T> state) : mState(std::move(state)), mType(typeid(T).name()) {}
+
+    /// The state as a `T`, or null.
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> As() const {
+        if (!mState || std::strcmp(mType, typeid(T).name()) != 0) return nullptr;
+        return std::static_pointer_cast<T>(mState);
+    }
+
+private:
+    std::shared_ptr<void> mState;
+    const char* mType = "";
+};
+
 /// An object that a handle names: a service of a hub, or an object of its own kind.
 struct Object {
     std::string kind;
     Handle hub = 0;
-    std::shared_ptr<void> data;
+    Data data;
 };
 
 class Core {

@@ -43,7 +43,7 @@ void ForgetSentCode(const std::string& address) {
 std::shared_ptr<RegistryState> RegistryOf(Handle registry) {
     const auto object = Core::Get().Find(registry);
     if (!object || object->kind != "registry") return nullptr;
-    return std::static_pointer_cast<RegistryState>(object->data);
+    return object->data.As<RegistryState>();
 }
 
 std::string EntryEvent(Handle registry) { return "registry." + std::to_string(registry); }

@@ -36,7 +36,7 @@ Handle UserHandle(std::uint64_t id, const std::string& name) {
 std::shared_ptr<PlatformUserData> UserOf(Handle handle) {
     const auto object = Core::Get().Find(handle);
     if (!object || object->kind != kKind) return nullptr;
-    return std::static_pointer_cast<PlatformUserData>(object->data);
+    return object->data.As<PlatformUserData>();
 }
 
 }  // namespace standins::account

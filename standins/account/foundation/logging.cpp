@@ -182,29 +182,27 @@ struct CallbackGroup {
 
 std::uint32_t ostra_foundation_Callback_getGroupId(Handle callback) {
     return Safely([&] {
-        const auto object = core().Find(callback);
-        return object && object->data ? std::static_pointer_cast<CallbackGroup>(object->data)->group : 0U;
+        const auto state = DataOf<CallbackGroup>(callback);
+        return state ? state->group : 0U;
     });
 }
 
 void ostra_foundation_Callback_setGroupId(Handle callback, GroupId group) {
     Safely([&] {
-        const auto object = core().Find(callback);
-        if (object && object->data) std::static_pointer_cast<CallbackGroup>(object->data)->group = group;
+        if (const auto state = DataOf<CallbackGroup>(callback)) state->group = group;
     });
 }
 
 Flag ostra_foundation_Callback_isValid(Handle callback) {
     return Safely([&] {
-        const auto object = core().Find(callback);
-        return object && object->data && std::static_pointer_cast<CallbackGroup>(object->data)->valid ? 1 : 0;
+        const auto state = DataOf<CallbackGroup>(callback);
+        return state && state->valid ? 1 : 0;
     });
 }
 
 void ostra_foundation_Callback_reset(Handle callback) {
     Safely([&] {
-        const auto object = core().Find(callback);
-        if (object && object->data) std::static_pointer_cast<CallbackGroup>(object->data)->valid = false;
+        if (const auto state = DataOf<CallbackGroup>(callback)) state->valid = false;
     });
 }
 

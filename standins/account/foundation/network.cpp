@@ -37,7 +37,7 @@ std::shared_ptr<Network> NetworkOf(Handle object) { return core().Service<Networ
 std::shared_ptr<Handler> HandlerOf(Handle handler) {
     const auto object = core().Find(handler);
     if (!object || object->kind != "rpcHandler") return nullptr;
-    return std::static_pointer_cast<Handler>(object->data);
+    return object->data.As<Handler>();
 }
 
 Handle NewHandler(Handle service, const std::string& base, std::optional<Certificate> certificate) {
@@ -97,7 +97,7 @@ struct Delegator {
 std::shared_ptr<Delegator> DelegatorOf(Handle delegator) {
     const auto object = core().Find(delegator);
     if (!object || object->kind != "rpcDelegator") return nullptr;
-    return std::static_pointer_cast<Delegator>(object->data);
+    return object->data.As<Delegator>();
 }
 
 }  // namespace
@@ -282,15 +282,14 @@ Flag ostra_foundation_StreamContext_isValid(Handle context) {
     return Safely([&] {
         const auto object = core().Find(context);
         if (!object || object->kind != "streamContext") return 0;
-        return std::static_pointer_cast<std::atomic<bool>>(object->data)->load() ? 1 : 0;
+        return object->data.As<std::atomic<bool>>()->load() ? 1 : 0;
     });
 }
 
 void ostra_foundation_StreamContext_finish(Handle context) {
     Safely([&] {
         const auto object = core().Find(context);
-        if (object && object->kind == "streamContext")
-            std::static_pointer_cast<std::atomic<bool>>(object->data)->store(false);
+        if (object && object->kind == "streamContext") object->data.As<std::atomic<bool>>()->store(false);
     });
 }
 
