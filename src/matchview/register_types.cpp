@@ -20,6 +20,8 @@
 #include "matchview/helpers/transform_rotate.h"
 #include "matchview/playback/ball_camera.h"
 #include "matchview/playback/drey_animator.h"
+#include "matchview/players/circle_text.h"
+#include "matchview/players/player_shaders.h"
 #include "matchview/stadium/audience.h"
 #include "matchview/stadium/audience_layout.h"
 #include "matchview/stadium/audience_merge.h"
@@ -64,6 +66,8 @@ void RegisterMatchviewTypes() {
     module.Add<GuideArrow>();
     module.Add<TimeLineCallEvent>();
     module.Add<TransformRotate>();
+    module.Add<DreyCircleText>();
+    RegisterPlayerShaders();
 }
 
 }  // namespace Game
