@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "sdk_fixture.h"
 #include "support/allocations.h"
+#include "support/captured_log.h"
 #include "support/frames.h"
 
 namespace {
@@ -131,6 +132,25 @@ TEST_F(Hub, KeepsAJobUntilItIsCleanedUp) {
     EXPECT_EQ(steps, 2);
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(ObjectStore::Get(handle), nullptr);
+}
+
+/// A job whose work fails.
+class FailingJob : public IJob {
+public:
+    explicit FailingJob(Ostra::Foundation::Utilities::HandleKey key) : IJob(key) {}
+    void execute() override { throw runtime::InvalidOperationError("The job's work failed."); }
+    bool isDone() override { return true; }
+};
+
+TEST_F(Hub, LogsWhatAJobThrowsInsteadOfLettingItReachTheRunner) {
+    const support::CapturedLog log;
+    auto job = IJob::Create<FailingJob>();
+    const auto handle = job->GetHandle();
+    hub->addJob(job);
+    job.reset();
+    EXPECT_NO_THROW(hub->idle());
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("The job's work failed.")));
+    EXPECT_EQ(ObjectStore::Get(handle), nullptr) << "it was still cleaned up";
 }
 
 TEST_F(Hub, PumpsNothingWhenNothingIsPending) {
