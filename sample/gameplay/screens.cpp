@@ -1,4 +1,5 @@
 #include "account_screen.h"
+#include "city_screen.h"
 #include "core/loading/asset_loader.h"
 #include "engine/loop/time.h"
 #include "engine/loop/wait.h"
@@ -17,6 +18,7 @@ const std::vector<ScreenEntry>& Screens() {
         {"menu", [] { return std::make_unique<MenuScreen>(); }},
         {"services", [] { return std::make_unique<ServicesScreen>(); }},
         {"account", [] { return std::make_unique<AccountScreen>(); }},
+        {"city", [] { return std::make_unique<CityScreen>(); }},
     };
     return screens;
 }

@@ -10,6 +10,7 @@
 #include "engine/loop/loop.h"
 #include "engine/register_types.h"
 #include "engine/render/display.h"
+#include "matchview/register_types.h"
 #include "runtime/log.h"
 
 namespace zorn::app {
@@ -63,6 +64,7 @@ int RunClient(const ClientOptions& options) {
         engine::RegisterTypes();
         boot_startup::RegisterLayersAboveTheEngine();
         account_sdk::RegisterTypes();
+        Game::RegisterMatchviewTypes();
         if (options.headless) EndWhenTheBootStops();
         engine::RunLoadHooks();
         OpenFirstScene();

@@ -141,6 +141,12 @@ TEST_F(Client, LogsInStoresAValueIsNotifiedAndLogsOutOnTheAccountScreen) {
     EXPECT_TRUE(run.Shows({"Screen account is open.", "Screen account did its job."})) << run.log;
 }
 
+TEST_F(Client, PlaysTheCityThrough) {
+    const auto run = Start("city");
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Shows({"Screen city did its job."})) << run.log;
+}
+
 TEST_F(Client, StartsAgainWithNothingButTheVersionFile) {
     ASSERT_EQ(Start().exitCode, 0);
     const auto before = Requested().size();
