@@ -418,11 +418,10 @@ runtime::Task<> CityScreen::PlayThrough() {
     paint(Game::ToggleType::Grid, 5, 4, {80, 80});
     paint(Game::ToggleType::High, 9, 3, {20, 20});
     editor.Save();
-    const std::filesystem::path folder = editor.folder;
     const auto read = [&] {
         std::vector<std::string> texts;
-        for (const auto* name : {"CityGridBuildInfo.json", "CityUnlockGrid.json", "CityGridBuildHight.json"})
-            texts.push_back(runtime::ReadTextFile(folder / name));
+        for (const auto& file : {editor.fileLandPath(), editor.fileGridPath(), editor.fileBuildHightPath()})
+            texts.push_back(runtime::ReadTextFile(file));
         return texts;
     };
     const auto saved = read();

@@ -21,7 +21,7 @@ enum class LandParcelBrushType : std::int32_t {
     DecorationPickup = 34,
     Max = 35
 };
-enum class HightBrushType : std::int32_t { Invalid = -1, Eraser = 0, Hight1 = 1, Pickup = 21, Max = 22 };
+enum class HightBrushType : std::int32_t { Invalid = -1, Eraser = 0, Hight1 = 1, Hight20 = 20, Pickup = 21, Max = 22 };
 
 /// The colour of each brush value of a layer, for its buttons and for the overlay.
 [[nodiscard]] std::span<const engine::Color> BrushColors(ToggleType layer);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,17 @@ public:
 
     /// Where the three files are.
     std::string folder = "Assets/Game/GameAsset/Config/GameConfig/Text/";
+
+    /// The files of the unlock levels, the land parcels and the heights.
+    [[nodiscard]] std::filesystem::path fileGridPath() const {
+        return std::filesystem::path(folder) / CityMapUnBlocksData::kFile;
+    }
+    [[nodiscard]] std::filesystem::path fileLandPath() const {
+        return std::filesystem::path(folder) / CityMapData::kFile;
+    }
+    [[nodiscard]] std::filesystem::path fileBuildHightPath() const {
+        return std::filesystem::path(folder) / CityBuildHightData::kFile;
+    }
 
     ToggleType _toggleType = ToggleType::Grid;
     /// The value painted; -1 until a brush is chosen.
