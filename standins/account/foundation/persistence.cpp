@@ -76,22 +76,22 @@ std::uint64_t Now() {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
-Outcome Failure(Code code, std::string reason) { return FoundationFailure(code, std::move(reason)); }
+Outcome Refusal(Code code, std::string reason) { return FoundationFailure(code, std::move(reason)); }
 
 /// The container under `details`, named once and then the same handle while that name lives.
 Handle Open(Handle service, const Details& details, bool streams, Outcome& error) {
     const auto store = StoreOf(service);
     if (!store) {
-        error = Failure(Code::NOT_READY, "No such service.");
+        error = Refusal(Code::NOT_READY, "No such service.");
         return 0;
     }
     if (details.containerName.value_or("").empty()) {
-        error = Failure(Code::INVALID_ARGUMENT, "A container needs a name.");
+        error = Refusal(Code::INVALID_ARGUMENT, "A container needs a name.");
         return 0;
     }
     const std::lock_guard lock(store->mutex);
     if (streams && !store->initialized) {
-        error = Failure(Code::NOT_INITIALIZED, "The store has no stream back end yet.");
+        error = Refusal(Code::NOT_INITIALIZED, "The store has no stream back end yet.");
         return 0;
     }
     auto& named = (streams ? store->streamContainers : store->containers)[KeyOf(details)];
@@ -123,10 +123,10 @@ void Report(Handle object, GroupId group, Routine1 routine, Pointer callback, Ou
 
 Outcome Delete(Handle service, const Details& details) {
     const auto store = StoreOf(service);
-    if (!store) return Failure(Code::NOT_READY, "No such service.");
+    if (!store) return Refusal(Code::NOT_READY, "No such service.");
     const std::lock_guard lock(store->mutex);
     if (store->containers.erase(KeyOf(details)) == 0) {
-        return Failure(Code::PERSISTENCE_STORAGE_ACCESS, "There is no such container.");
+        return Refusal(Code::PERSISTENCE_STORAGE_ACCESS, "There is no such container.");
     }
     return std::nullopt;
 }
@@ -134,12 +134,12 @@ Outcome Delete(Handle service, const Details& details) {
 /// What committing a container says: too much data is refused.
 Outcome Commit(Handle container) {
     const auto contents = ContentsOf(container);
-    if (!contents) return Failure(Code::PERSISTENCE_STORAGE_ACCESS, "No such container.");
+    if (!contents) return Refusal(Code::PERSISTENCE_STORAGE_ACCESS, "No such container.");
     const std::lock_guard lock(contents->mutex);
     std::uint64_t size = 0;
     for (const auto& [key, value] : contents->values) size += key.size() + value.size();
     if (size > IPersistenceService::kMaximumContainerDataSize) {
-        return Failure(Code::PERSISTENCE_OVERSIZE, "The container holds more than the store keeps.");
+        return Refusal(Code::PERSISTENCE_OVERSIZE, "The container holds more than the store keeps.");
     }
     return std::nullopt;
 }
@@ -148,7 +148,7 @@ Outcome Commit(Handle container) {
 Handle OpenWriting(Handle owner, const std::shared_ptr<Blob>& blob, Outcome& error) {
     const std::lock_guard lock(blob->mutex);
     if (blob->writing) {
-        error = Failure(Code::PERSISTENCE_STREAM_IN_USE, "A write stream is already open on the value.");
+        error = Refusal(Code::PERSISTENCE_STREAM_IN_USE, "A write stream is already open on the value.");
         return 0;
     }
     blob->writing = true;
@@ -233,7 +233,7 @@ void ostra_foundation_IPersistenceService_checkContainerExistence(Handle service
         Outcome error;
         Flag exists = 0;
         if (!store) {
-            error = Failure(Code::NOT_READY, "No such service.");
+            error = Refusal(Code::NOT_READY, "No such service.");
         } else {
             const std::lock_guard lock(store->mutex);
             exists = store->containers.contains(key) ? 1 : 0;
@@ -400,7 +400,7 @@ void ostra_foundation_IStreamContainer_removeKey(Handle container, Block key, Ro
     Safely([&] {
         const auto name = TakeText(key);
         const auto error = WithContents(container, [&](Contents& contents) -> Outcome {
-            if (contents.blobs.erase(name) == 0) return Failure(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND, "No such key.");
+            if (contents.blobs.erase(name) == 0) return Refusal(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND, "No such key.");
             return std::nullopt;
         });
         Report(container, group, routine, callback, error, "removeKey");
@@ -413,7 +413,7 @@ void ostra_foundation_IStreamContainer_removeKeys(Handle container, Block keysTo
         const auto keys = Take<std::optional<std::vector<std::string>>>(keysToRemove);
         Outcome error;
         if (!keys) {
-            error = Failure(Code::INVALID_ARGUMENT, "No keys.");
+            error = Refusal(Code::INVALID_ARGUMENT, "No keys.");
         } else {
             WithContents(container, [&](Contents& contents) {
                 for (const auto& key : *keys) contents.blobs.erase(key);
@@ -466,7 +466,7 @@ void ostra_foundation_IStreamContainer_openReadStream(Handle container, Block ke
             const auto found = contents.blobs.find(name);
             return found == contents.blobs.end() ? nullptr : found->second;
         });
-        const Outcome error = blob ? Outcome() : Failure(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND, "No such key.");
+        const Outcome error = blob ? Outcome() : Refusal(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND, "No such key.");
         Complete(HubOf(container), group, routine, callback,
                  [blob, error] { return std::make_tuple(blob ? ReadBlock(blob) : nullptr, Give(error)); });
     });
@@ -482,7 +482,7 @@ void ostra_foundation_IStreamContainer_openWriteStream(Handle container, Block k
             if (!blob) blob = std::make_shared<Blob>();
             return OpenWriting(container, blob, error);
         });
-        if (handle == 0 && !error) error = Failure(Code::PERSISTENCE_STORAGE_ACCESS, "No such container.");
+        if (handle == 0 && !error) error = Refusal(Code::PERSISTENCE_STORAGE_ACCESS, "No such container.");
         Answer(container, group, routine, callback, handle, error, "openWriteStream");
     });
 }
@@ -504,7 +504,7 @@ void ostra_foundation_IStreamDelegate_openReadStream(Handle streamDelegate, Bloc
             if (found != store->delegateBlobs.end()) blob = found->second;
         }
         const Outcome error =
-            blob ? Outcome() : Failure(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND, "No such data container.");
+            blob ? Outcome() : Refusal(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND, "No such data container.");
         Complete(HubOf(streamDelegate), group, routine, callback,
                  [blob, error] { return std::make_tuple(blob ? ReadBlock(blob) : nullptr, Give(error)); });
     });
@@ -522,7 +522,7 @@ void ostra_foundation_IStreamDelegate_openWriteStream(Handle streamDelegate, Blo
             if (!blob) blob = std::make_shared<Blob>();
             handle = OpenWriting(streamDelegate, blob, error);
         } else {
-            error = Failure(Code::NOT_READY, "No such back end.");
+            error = Refusal(Code::NOT_READY, "No such back end.");
         }
         Answer(streamDelegate, group, routine, callback, handle, error, "openWriteStream");
     });
@@ -536,7 +536,7 @@ void ostra_foundation_IStreamDelegate_deleteContainer(Handle streamDelegate, Blo
         if (const auto store = StoreOf(streamDelegate)) {
             const std::lock_guard lock(store->mutex);
             if (store->delegateBlobs.erase(key) == 0) {
-                error = Failure(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND, "No such data container.");
+                error = Refusal(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND, "No such data container.");
             }
         }
         Report(streamDelegate, group, routine, callback, error, "deleteContainer");
@@ -569,7 +569,7 @@ void ostra_foundation_IWriteStream_write(Handle stream, Block data, std::uint32_
         const auto blob = DataOf<Blob>(stream);
         Outcome error;
         if (!blob) {
-            error = Failure(Code::PERSISTENCE_DATA_WRITE, "The stream is closed.");
+            error = Refusal(Code::PERSISTENCE_DATA_WRITE, "The stream is closed.");
         } else {
             // The size is the caller's word; the text's own count is what the block holds.
             const std::lock_guard lock(blob->mutex);
