@@ -259,4 +259,46 @@ TEST_F(Logins, CheckAgesAgainstTheStoredRecord) {
     answer.reset();
 }
 
+TEST_F(Logins, LogInWithAGameTokenAndUnlinkIt) {
+    const auto retrofit = HaldeRetrofitService::createService(hub);
+    EXPECT_TRUE(HaldeRetrofitService::getGenericRetrofitGrantType());
+    EXPECT_FALSE(retrofit->initialize("game", "int secret", "prod secret", "int crypt", "prod crypt",
+                                      HaldeRetrofitService::getGenericRetrofitGrantType()));
+    EXPECT_EQ(retrofit->getStatus(), HaldeRetrofitService::Status::INITIALIZED);
+
+    Reply<std::optional<HaldeRetrofitService::AuthResponse>> refused;
+    Reply<std::optional<HaldeRetrofitService::AuthResponse>> loggedIn;
+    Reply<std::optional<HaldeRetrofitService::AuthResponse>> unlinked;
+    retrofit->login(HaldeRetrofitService::LoginRequest(), refused.Take());
+    HaldeRetrofitService::LoginRequest request;
+    request.userIndex = 2;
+    request.gameToken = "token";
+    retrofit->login(request, loggedIn.Take());
+    retrofit->unlink(2, std::nullopt, "id", unlinked.Take());
+    Pump();
+    EXPECT_EQ(support::CodeOf(refused.error),
+              static_cast<std::uint32_t>(AuthenticationError::Code::IDENTITY_INVALID_JWT_TOKEN));
+    EXPECT_TRUE(loggedIn.value->status);
+    EXPECT_EQ(loggedIn.value->userIndex, 2U);
+    EXPECT_EQ(support::CodeOf(unlinked.error),
+              static_cast<std::uint32_t>(AuthenticationError::Code::IDENTITY_USER_NOT_LINKED));
+
+    // Whoever is signed in on a user index can have an authorisation code issued.
+    const auto utility = IUtilityService::createService(hub);
+    Reply<std::optional<IUtilityService::GetAuthCodeResponse>> code;
+    Reply<std::optional<IUtilityService::GetAuthCodeResponse>> nobody;
+    IUtilityService::GetAuthCodeRequest asked;
+    asked.userIndex = 2;
+    asked.clientId = "web";
+    utility->getAuthCode(asked, code.Take());
+    asked.userIndex = 3;
+    utility->getAuthCode(asked, nobody.Take());
+    Pump();
+    EXPECT_TRUE(code.value->authCode);
+    EXPECT_EQ(code.value->userIndex, 2U);
+    EXPECT_EQ(nobody.value, std::nullopt);
+    EXPECT_EQ(support::CodeOf(nobody.error),
+              static_cast<std::uint32_t>(ostra::foundation::FoundationError::Code::NOT_AUTHENTICATED));
+}
+
 }  // namespace
