@@ -1,3 +1,7 @@
+#include <atomic>
+#include <set>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "account_sdk/bridge/native.h"
@@ -86,6 +90,33 @@ TEST_F(Hub, LogsAboveTheThresholdOfEachPackage) {
     logging->writeMessage("game", Level::ERR, "kept", "");
     logging->writeMessage("chatty", Level::DBG, "chatter", "");
     EXPECT_THAT(immediate, testing::ElementsAre("kept", "chatter"));
+}
+
+TEST_F(Hub, ServesNativeThreadsWithHandlesCallbacksAndImmediateLogs) {
+    const auto logging = hub->getLoggingService();
+    std::atomic<int> heard = 0;
+    logging->addLoggingCallback(Listener([&](std::optional<Message>) { ++heard; }),
+                                ILoggingService::LoggingCallbackMode::Immediate);
+    constexpr int kThreads = 4;
+    constexpr int kEach = 200;
+    std::vector<std::vector<std::int32_t>> drawn(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                drawn[t].push_back(ObjectStore::GetUniqueHandle());
+                void* pointer = Ostra::Foundation::Utilities::CallbackHelper::StoreCallback(
+                    std::make_shared<const Listener>([](std::optional<Message>) {}));
+                Ostra::Foundation::Utilities::CallbackHelper::ReleaseHandle(pointer);
+                logging->writeMessage("game", Level::FATAL, "from a thread", "");
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    std::set<std::int32_t> unique;
+    for (const auto& handles : drawn) unique.insert(handles.begin(), handles.end());
+    EXPECT_EQ(unique.size(), static_cast<std::size_t>(kThreads * kEach));
+    EXPECT_EQ(heard, kThreads * kEach);
 }
 
 TEST_F(Hub, ReadsLogMessagesAndTimestampsAsLaidOut) {
