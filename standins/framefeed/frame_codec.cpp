@@ -168,15 +168,32 @@ const std::array<int, kJointCount>& JointParents() {
 }
 
 const std::array<glm::vec3, kJointCount>& JointOffsets() {
-    // A grown man in his rest pose, facing +z with his arms held out sideways; his right is +x.
-    static constexpr std::array<glm::vec3, kJointCount> kOffsets{
-        Metres(0, 0, 0),      Metres(0, 0.95F, 0),      Metres(0.1F, -0.05F, 0),  Metres(0, -0.42F, 0),
-        Metres(0, -0.42F, 0), Metres(0, -0.06F, 0.12F), Metres(-0.1F, -0.05F, 0), Metres(0, -0.42F, 0),
-        Metres(0, -0.42F, 0), Metres(0, -0.06F, 0.12F), Metres(0, 0.1F, 0),       Metres(0, 0.12F, 0),
-        Metres(0, 0.12F, 0),  Metres(0, 0.12F, 0),      Metres(-0.05F, 0.08F, 0), Metres(-0.13F, 0, 0),
-        Metres(-0.28F, 0, 0), Metres(-0.26F, 0, 0),     Metres(0.05F, 0.08F, 0),  Metres(0.13F, 0, 0),
-        Metres(0.28F, 0, 0),  Metres(0.26F, 0, 0),      Metres(0, 0.12F, 0),      Metres(0, 0.05F, 0),
-        Metres(0, 0.07F, 0)};
+    // A grown man in his rest pose, facing +z with his arms hanging; his right is +x.
+    static constexpr std::array<glm::vec3, kJointCount> kOffsets{Metres(0, 0, 0),
+                                                                 Metres(0, 0.98F, 0),
+                                                                 Metres(0.095F, -0.05F, 0),
+                                                                 Metres(0.01F, -0.41F, 0.01F),
+                                                                 Metres(0.005F, -0.43F, -0.04F),
+                                                                 Metres(0, -0.06F, 0.13F),
+                                                                 Metres(-0.095F, -0.05F, 0),
+                                                                 Metres(-0.01F, -0.41F, 0.01F),
+                                                                 Metres(-0.005F, -0.43F, -0.04F),
+                                                                 Metres(0, -0.06F, 0.13F),
+                                                                 Metres(0, 0.08F, 0),
+                                                                 Metres(0, 0.1F, 0),
+                                                                 Metres(0, 0.1F, 0),
+                                                                 Metres(0, 0.1F, 0),
+                                                                 Metres(-0.07F, 0.08F, 0),
+                                                                 Metres(-0.12F, -0.01F, -0.01F),
+                                                                 Metres(-0.08F, -0.26F, -0.01F),
+                                                                 Metres(-0.05F, -0.23F, 0.02F),
+                                                                 Metres(0.07F, 0.08F, 0),
+                                                                 Metres(0.12F, -0.01F, -0.01F),
+                                                                 Metres(0.08F, -0.26F, -0.01F),
+                                                                 Metres(0.05F, -0.23F, 0.02F),
+                                                                 Metres(0, 0.13F, 0),
+                                                                 Metres(0, 0.04F, 0),
+                                                                 Metres(0, 0.05F, 0.01F)};
     return kOffsets;
 }
 

@@ -53,7 +53,7 @@ TEST_F(Frames, UnpackAFrameWrittenByHand) {
     // The hips stand on the root at their bone offset.
     const auto& hips = referee.mJointMatrix[1].f;
     EXPECT_FLOAT_EQ(hips[12], 1);
-    EXPECT_FLOAT_EQ(hips[13], 0.95F / 0.3042F);
+    EXPECT_FLOAT_EQ(hips[13], 0.98F / 0.3042F);
     EXPECT_FLOAT_EQ(hips[0], 1);
     EXPECT_EQ(frame.mHomePlayers[0].mJointMatrix[3].f[0], 1) << "Slots not in use hold identities.";
 }

@@ -124,9 +124,10 @@ TEST_F(Playback, PosesJointsWhereTheyAreWorkedOutByHand) {
     ASSERT_TRUE(Step(0, true));
 
     const auto& animator = *animators.begin()->second;
-    // Turned a quarter about y, the right leg raised a quarter about x: the foot, 0.84 m of leg below the hip, ends up
-    // at the model's -x, at hip height, 0.1 m behind; heights are 0.95 m of hips less 0.05 m, plus the root's lift.
-    const Vector3 foot = Vector3(10, 0, 20) + Vector3(-0.84F, 0.5F * 0.3042F + 0.9F, -0.1F);
+    // Turned a quarter about y, the right leg raised a quarter about x: the shin (0.01, -0.41, 0.01) and the foot
+    // (0.005, -0.43, -0.04) point forward, (0.015, 0.03, -0.84), from the hip at (0.095, 0.93, 0); turned, that is
+    // (-0.84, 0.96, -0.11), lifted with the root.
+    const Vector3 foot = Vector3(10, 0, 20) + Vector3(-0.84F, 0.96F + 0.5F * 0.3042F, -0.11F);
     const auto placed = animator.Joint(4)->Position();
     EXPECT_NEAR(placed.x, foot.x, 1e-3);
     EXPECT_NEAR(placed.y, foot.y, 1e-3);

@@ -1,17 +1,25 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/screen.h"
 #include "engine/render/blit.h"
+#include "engine/render/display.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "footballer.h"
 #include "match_stream.h"
 #include "matchview/playback/ball_camera.h"
 #include "matchview/playback/drey_animator.h"
 #include "matchview/playback/g2_file_load.h"
+#include "player_store.h"
 #include "presentation/camera/camera_stack.h"
 #include "sample/generators/match/match_script.h"
+#include "squad.h"
 #include "support/frames.h"
+#include "support/loopback_server.h"
 #include "support/pixels.h"
+#include "support/temporary_folder.h"
 
 namespace Game {
 namespace {
@@ -138,6 +146,79 @@ TEST_F(SampleMatch, LooksLikeFootballThroughTheBallCamera) {
     support::WritePicture("sample_match", picture);
     EXPECT_GT(support::CountPixels(picture, engine::Color(0.85F, 0.1F, 0.1F), 12), 40);
     EXPECT_GT(support::CountPixels(picture, engine::Color(0.1F, 0.2F, 0.9F), 12), 40);
+}
+
+TEST_F(SampleMatch, PlaysWithTheBuiltPlayers) {
+    PrepareTheViewer();
+    DreyG2Datas::InitJointNameInfo();
+    const support::TemporaryFolder serverFolder;
+    const support::TemporaryFolder contentFolder;
+    const support::TemporaryFolder cache;
+    ZornSample::WriteServerModels(serverFolder.Path(), kTestSectionKey, 1);
+    ZornSample::WritePackagedModels(contentFolder.Path(), kTestSectionKey);
+    PackageFolder(*assets, contentFolder.Path());
+    DreyPlayerDLRes::ModelBaseSavePath = (cache / "models").string();
+    DreyPlayerNetDLMgr::Instance().StartOnceHandler();
+    support::LoopbackServer server;
+    server.ServeFolder("/", serverFolder.Path());
+    DreyPlayerDLTools::ModelBaseUrl = server.Url("");
+
+    // The squad comes home side first, then the away side and the referees: slot for slot the stream's order.
+    const auto squad = ZornSample::MakeSquad(1);
+    ASSERT_EQ(squad.size(), 25U);
+    ShowAnimators models;
+    std::vector<engine::Ref<Node>> nodes;
+    for (std::size_t slot = 0; slot < squad.size(); ++slot) {
+        auto model = Node::Create("Player" + std::to_string(squad[slot].showId));
+        ZornSample::Footballer::BuildSkeleton(*model);
+        ASSERT_TRUE(DreyPlayerDLRes::AddModelBaseDefault(model));
+        ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(squad[slot].showId, model, squad[slot].look));
+        nodes.push_back(model);
+    }
+    int built = 0;
+    ASSERT_TRUE(support::RunUntil([&] {
+        for (auto id = DreyPlayerDLRes::GetDealFinishPlayerId(true); id >= 0;
+             id = DreyPlayerDLRes::GetDealFinishPlayerId(true))
+            ++built;
+        return built == 25;
+    }));
+    for (std::size_t slot = 0; slot < nodes.size(); ++slot) {
+        const int side = static_cast<int>(slot) / 11;
+        const auto id =
+            side < 2 ? DreyG2FileLoad::GetPlayerShowId(static_cast<int>(slot) + 1, side, static_cast<int>(slot) % 11)
+                     : DreyG2FileLoad::GetRefereeShowId(static_cast<int>(slot) - 22);
+        // The models are in metres, the pitch in the stream's units.
+        nodes[slot]->SetLocalScale(engine::Vector3(1 / DreyG2FileLoad::PositionScale));
+        models[id] = nodes[slot]->AddComponent<DreyAnimator>();
+    }
+
+    engine::Screen().displaySize = {1280, 720};
+    engine::Node::Create("Sun")->AddComponent<engine::Light>()->GetNode().SetEulerAngles({50, 120, 0});
+    const auto camera = Node::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->GetNode().AddComponent<CameraStackMono>();
+    camera->farClip = 2000;
+    camera->background = engine::Color(0.35F, 0.55F, 0.8F);
+    Box("pitch", {}, {240.1F, 0.1F, 361.2F}, Coloured(engine::Color(0.2F, 0.55F, 0.2F)))
+        ->GetNode()
+        .SetPosition({0, -0.05F, 0});
+    const auto ball = Box("ball", {}, engine::Vector3(0.8F), Coloured(engine::kWhite));
+    const auto filming = ball->GetNode().AddComponent<DreyBallCamera>();
+    filming->IsBeginPlay = true;
+
+    matchtest::LoadPackaged(*assets, played.stream);
+    const auto goal = played.goals.front().timeStamp;
+    ASSERT_TRUE(loader.OnDealSimMatch(goal - 12, &ball->GetNode(), models, true, true));
+    support::StepFrames(1);
+    const auto picture = engine::CaptureScreen();
+    support::WritePicture("sample_match_players", picture);
+    // Close by, the players keep their shapes as they run.
+    filming->IsBeginPlay = false;
+    camera->GetNode().SetPosition(ball->GetNode().Position() + engine::Vector3(-22, 5, 0));
+    camera->GetNode().LookAt(ball->GetNode().Position() + engine::Vector3(0, 2.5F, 0));
+    camera->fieldOfView = 30;
+    support::StepFrames(1);
+    support::WritePicture("sample_match_close", engine::CaptureScreen());
+    EXPECT_LT(support::CountPixels(picture, engine::Color(0.2F, 0.55F, 0.2F), 10), picture.Width() * picture.Height());
 }
 
 }  // namespace

@@ -288,12 +288,11 @@ private:
         pose.rotations[6] = glm::angleAxis(stride * swing, across);
         pose.rotations[7] = glm::angleAxis(0.1F + stride * 1.1F * std::max(0.0F, std::cos(player.phase)), across);
         pose.rotations[10] = glm::angleAxis(0.25F * stride, across);
-        pose.rotations[15] =
-            glm::angleAxis(stride * swing * 0.9F, across) * glm::angleAxis(glm::radians(75.0F), glm::vec3(0, 0, 1));
-        pose.rotations[19] =
-            glm::angleAxis(-stride * swing * 0.9F, across) * glm::angleAxis(glm::radians(-75.0F), glm::vec3(0, 0, 1));
-        pose.rotations[16] = glm::angleAxis(-0.3F - stride * 0.6F, glm::vec3(0, 1, 0));
-        pose.rotations[20] = glm::angleAxis(0.3F + stride * 0.6F, glm::vec3(0, 1, 0));
+        // The arms hang at rest: each swings with the other side's leg and bends more at the elbow as the pace grows.
+        pose.rotations[15] = glm::angleAxis(-stride * swing * 0.8F, across);
+        pose.rotations[19] = glm::angleAxis(stride * swing * 0.8F, across);
+        pose.rotations[16] = glm::angleAxis(-0.2F - stride * 0.9F, across);
+        pose.rotations[20] = glm::angleAxis(-0.2F - stride * 0.9F, across);
         return pose;
     }
 
