@@ -84,6 +84,41 @@ TEST(TimerCounterManager, AnOwnerThatStartsAgainFromItsEndCallKeepsTheNewCountdo
     EXPECT_THAT(heard, ElementsAre(0, 0, 0, 0));
 }
 
+TEST(TimerCounterManager, ACounterRemovedDuringThePassSkipsNoOtherAndCallsNoneTwice) {
+    auto& counters = StartedCounters();
+    const auto owner = engine::Node::Create("Owner");
+
+    // By owner: "a" leaves in its first call, and "b" behind it still hears every second.
+    Heard a;
+    Heard b;
+    const CommonDelegate::IntAndStringDelegate leave([&](std::int32_t left, const std::string& who) {
+        a.Call(left, who);
+        counters.RemoveTimer(who);
+    });
+    counters.AddTimerCounter("a", Now() + 5, leave, TimerType::Second, owner);
+    counters.AddTimerCounter("b", Now() + 5, b.Callback(), TimerType::Second, owner);
+    counters.UpdatePerSecond();
+    counters.UpdatePerSecond();
+    EXPECT_THAT(a.calls, ElementsAre(Pair("a", 5)));
+    EXPECT_THAT(b.calls, ElementsAre(Pair("b", 5), Pair("b", 5)));
+    EXPECT_EQ(counters.GetTimerCounter("a"), nullptr);
+
+    // By callback, visited newest first: "y" takes "x" out before x's turn.
+    Heard x;
+    Heard y;
+    const auto xCallback = x.Callback();
+    const CommonDelegate::IntAndStringDelegate takeOut([&](std::int32_t left, const std::string& who) {
+        y.Call(left, who);
+        counters.RemoveTimerEx(xCallback);
+    });
+    counters.AddTimerCounterEx("x", Now() + 5, xCallback, TimerType::Second, owner, false);
+    counters.AddTimerCounterEx("y", Now() + 5, takeOut, TimerType::Second, owner, false);
+    counters.UpdatePerSecond();
+    EXPECT_TRUE(x.calls.empty());
+    EXPECT_THAT(y.calls, ElementsAre(Pair("y", 5)));
+    EXPECT_EQ(counters.GetTimerCounterEx(xCallback), nullptr);
+}
+
 TEST(TimerCounterManager, ACallbackBelongsToOneOwnerInTheSecondList) {
     auto& counters = StartedCounters();
     const auto owner = engine::Node::Create("Owner");

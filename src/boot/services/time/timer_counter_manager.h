@@ -37,13 +37,19 @@ public:
 private:
     friend class TimerCounterManager;
 
-    /// Ended in the running pass, and leaves at its end.
+    /// Ended or removed in the running pass of the list by owner, and leaves it at the pass's end.
     bool mEnding = false;
+
+    /// Removed from the list by callback during its pass, and leaves it at the pass's end.
+    bool mDropped = false;
 };
 
 /// Countdowns in server seconds (ClientTime), run once a second: each tells its owner the seconds left, and 0 once
 /// the stamp is reached. One list keeps a counter per owner, another a counter per callback. A component singleton;
 /// main thread only.
+///
+/// Callbacks may add, remove and restart counters, their own included, while the pass runs: a removed counter is
+/// called no more, and leaves its list when the pass ends, so that no other counter is skipped or called twice.
 class TimerCounterManager final : public Zorn::Core::SingletonMono<TimerCounterManager> {
 public:
     using CounterPointer = std::shared_ptr<TimerCounter>;
@@ -84,10 +90,18 @@ protected:
     void OnInit() override;
 
 private:
+    void RunTimers();
+    void RunTimersEx();
+    void FinishPass();
+
+    /// Out of the list by callback at once, or only marked so while its pass runs.
+    void DropEx(std::ptrdiff_t index);
+
     std::vector<CounterPointer> _Timers;
     std::vector<CounterPointer> _WaitingForRemove;
     std::vector<CounterPointer> _TimersEx;
     CounterPointer _TempCounter;
+    bool mInPass = false;
 };
 
 }  // namespace Game
