@@ -18,6 +18,8 @@ TEST(MathfUtils, LooksSinesUpInItsTable) {
     EXPECT_EQ(MathfUtils::Sin(-0.001F), MathfUtils::Sin(4094 * MathfUtils::_trigTableAngleUnit + 1e-4F));
     MathfUtils::SinAndCos(0);
     EXPECT_EQ(MathfUtils::LastCosValue, 1);
+    // Past the 32-bit range of the index, and no number at all: still a value of the table.
+    for (const float angle : {1e10F, -1e10F, NAN}) EXPECT_LE(std::abs(MathfUtils::Sin(angle)), 1);
 }
 
 TEST(MathfUtils, DrawsFromAFixedRing) {

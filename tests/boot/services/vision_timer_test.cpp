@@ -236,6 +236,8 @@ TEST(VisionTimeUtility, SplitsAndWritesTimes) {
     EXPECT_EQ(units.deciSeconds, 2);
     EXPECT_EQ(units.centiSeconds, 25);
     EXPECT_EQ(units.milliSeconds, 250);
+    // A server time in seconds: its hours, without overflowing the fraction's units on the way.
+    EXPECT_EQ(VisionTimeUtility::TimeToUnits(1.7e9F).hours, 472'222);
     EXPECT_EQ(VisionTimeUtility::TimeToString(3725.25F, true, true, true, false, false, false), "01:02:05");
     EXPECT_EQ(VisionTimeUtility::TimeToString(3725.25F, false, true, true, false, true, false), "02:05:25");
     EXPECT_EQ(VisionTimeUtility::TimeToString(5.5F, false, false, true, true, false, true, '.'), "05.5.500");

@@ -5,6 +5,7 @@
 
 #include "engine/loop/time.h"
 #include "runtime/log.h"
+#include "runtime/numbers.h"
 
 namespace Game::VisionTimeUtility {
 namespace {
@@ -27,16 +28,17 @@ runtime::DateTime LocalNow() { return runtime::ToLocalTime(engine::Time::UtcNow(
 }  // namespace
 
 Units TimeToUnits(float seconds) {
-    const auto whole = static_cast<std::int32_t>(seconds);
+    // Saturated, not cast, so that no input is undefined: a server time in seconds overflows the tenths.
+    const auto whole = runtime::TruncateTo(seconds);
     Units units;
     units.hours = whole / 3600;
     units.minutes = whole % 3600 / 60;
     units.seconds = whole % 60;
     // Whole minutes and the fraction: what is left once the seconds are taken off.
     const float rest = seconds - static_cast<float>(units.seconds);
-    units.deciSeconds = static_cast<std::int32_t>(rest * 10) % 60;
-    units.centiSeconds = static_cast<std::int32_t>(std::fmod(rest * 100, 600.0F));
-    units.milliSeconds = static_cast<std::int32_t>(std::fmod(rest * 1000, 6000.0F));
+    units.deciSeconds = runtime::TruncateTo(rest * 10) % 60;
+    units.centiSeconds = runtime::TruncateTo(std::fmod(rest * 100, 600.0F));
+    units.milliSeconds = runtime::TruncateTo(std::fmod(rest * 1000, 6000.0F));
     return units;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/loop/clock.h"
+#include "runtime/numbers.h"
 
 namespace Game {
 namespace {
@@ -92,8 +93,9 @@ void MathfUtils::InitOptimizeTable() {
 
 std::int32_t MathfUtils::TableIndex(float fValue) {
     if (Tables().needInited) InitOptimizeTable();
-    const auto index = fValue >= 0 ? static_cast<std::int32_t>(fValue * _trigTableFactor)
-                                   : ~static_cast<std::int32_t>(-fValue * _trigTableFactor);
+    // Saturated, not cast: an angle past the 32-bit range, or one that is no number, must still give an index.
+    const auto index =
+        fValue >= 0 ? runtime::TruncateTo(fValue * _trigTableFactor) : ~runtime::TruncateTo(-fValue * _trigTableFactor);
     return index & _trigTableSizeMask;
 }
 
