@@ -3,6 +3,7 @@
 #include "boot/services/caches/component_pool.h"
 #include "boot/services/caches/ref_cache_manager.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "support/captured_log.h"
 #include "support/frames.h"
@@ -51,6 +52,37 @@ TEST(RefCacheManager, KeepsAReleasedObjectForItsLifeAndGivesItBackMeanwhile) {
     EXPECT_EQ(caches.Pool(AnvilObjectType::Config)->LiveCount(), 1);
     caches.Dispose();
     EXPECT_EQ(dropped, 3);
+}
+
+TEST(RefCacheManager, ADestroyCallbackMayCacheAnObjectOfANewKind) {
+    auto& caches = RefCacheManager::instance();
+    const auto texture = MakeTexture("old");
+    const auto text = std::make_shared<engine::TextAsset>("cfg", runtime::Bytes());
+    caches.SaveCache(texture, "old", 5, [&](const EngineObjectPointer&) { caches.SaveCache(text, "cfg", 5, nullptr); });
+    caches.ReleaseCache(texture);
+    caches.Tick();
+    EXPECT_EQ(caches.RetrieveCache(AnvilObjectType::Config, "cfg"), text);
+}
+
+TEST(RefCacheManager, SortsObjectsIntoKinds) {
+    struct Odd final : engine::Object {};
+    const auto texture = MakeTexture("t");
+    const auto clip = std::make_shared<engine::AudioClip>("beep", 1, 8000, std::vector<std::int16_t>{0});
+    const auto text = std::make_shared<engine::TextAsset>("cfg", runtime::Bytes());
+    const auto node = engine::Node::Create("n");
+    const Odd odd;
+    const struct {
+        const engine::Object* obj;
+        AnvilObjectType kind;
+    } cases[] = {
+        {texture.get(), AnvilObjectType::Texture},
+        {text.get(), AnvilObjectType::Config},
+        {clip.get(), AnvilObjectType::Aduio},
+        {node.Get(), AnvilObjectType::Other},
+        {&odd, AnvilObjectType::None},
+        {nullptr, AnvilObjectType::None},
+    };
+    for (const auto& [obj, kind] : cases) EXPECT_EQ(RefCacheManager::getAnvilAssetType(obj), kind);
 }
 
 TEST(RefCacheManager, LogsWhatItCannotHold) {

@@ -2,6 +2,7 @@
 
 #include "core/utility/log.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/loop/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -42,7 +43,7 @@ AnvilObjectType RefCacheManager::getAnvilAssetType(const engine::Object* obj) {
     if (dynamic_cast<const engine::Texture*>(obj)) return AnvilObjectType::Texture;
     if (typeid(*obj) == typeid(engine::Mesh)) return AnvilObjectType::Mesh;
     if (dynamic_cast<const engine::TextAsset*>(obj)) return AnvilObjectType::Config;
-    if (runtime::FullTypeName(typeid(*obj)) == "engine.AudioClip") return AnvilObjectType::Aduio;
+    if (typeid(*obj) == typeid(engine::AudioClip)) return AnvilObjectType::Aduio;
     if (dynamic_cast<const engine::Component*>(obj) || typeid(*obj) == typeid(engine::Node))
         return AnvilObjectType::Other;
     return AnvilObjectType::None;
@@ -117,7 +118,9 @@ std::shared_ptr<IDisposable> RefCacheManager::RetrieveObjectFromDiposePool(std::
 void RefCacheManager::ReleaseObjectInPool(std::string_view cacheName) { _autoDisposableObjectPool.Remove(cacheName); }
 
 void RefCacheManager::Tick() {
-    for (auto* pool : _anvilCachePoolList) pool->Tick(TICK_INTERVAL);
+    // By index: a destroy callback may cache an object of a kind that has no pool yet.
+    for (std::size_t index = 0; index < _anvilCachePoolList.size(); ++index)
+        _anvilCachePoolList[index]->Tick(TICK_INTERVAL);
 
     recyleObjQueue.clear();
     const double now = engine::Time::RealTime();
@@ -136,7 +139,7 @@ void RefCacheManager::Tick() {
 }
 
 void RefCacheManager::Dispose() {
-    for (auto* pool : _anvilCachePoolList) pool->Dispose();
+    for (std::size_t index = 0; index < _anvilCachePoolList.size(); ++index) _anvilCachePoolList[index]->Dispose();
     _anvilCachePoolList.clear();
     _anvilCachePoolDic.clear();
 
