@@ -190,7 +190,9 @@ TEST(NetWorkDownloads, MergedRequestsShareTheTransferAndItsBytes) {
 
     ASSERT_TRUE(support::RunUntil([&] { return joined->FileDownedFileLength() >= 102'400; }));
     EXPECT_EQ(joined->DownLoadBytes(), running->DownLoadBytes());
-    EXPECT_EQ(joined->DownLoadBytes()->size(), body.size());
+    // Only what has arrived: no padding for the rest that the server stated.
+    EXPECT_EQ(joined->DownLoadBytes()->size(), static_cast<std::size_t>(joined->FileDownedFileLength()));
+    EXPECT_LT(joined->DownLoadBytes()->size(), body.size());
     EXPECT_FALSE(running->Abort(true));
     quiet->Abort(false);
     EXPECT_FALSE(running->Abort(true));

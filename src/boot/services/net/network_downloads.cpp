@@ -1,6 +1,5 @@
 #include "boot/services/net/network_downloads.h"
 
-#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -173,7 +172,9 @@ void NetWorkDownloads::DownedStreamingData(const engine::ResponseHead& head, run
         if (_downFileAllCount == -1 && head.contentLength && *head.contentLength <= kLargest) {
             const std::scoped_lock lock(mBufferLock);
             _downFileAllCount = static_cast<std::int32_t>(*head.contentLength);
-            _downloadBytes->resize(static_cast<std::size_t>(_downFileAllCount));
+            // Room for the stated length, filled only as bytes come: a server that states more than it sends costs
+            // address space, not memory, and the buffer never holds bytes that did not arrive.
+            _downloadBytes->reserve(static_cast<std::size_t>(_downFileAllCount));
         }
         if (!fragment.empty()) SaveFile(fragment);
     } catch (const std::exception& error) {
@@ -206,9 +207,8 @@ void NetWorkDownloads::SaveFile(runtime::ByteView bytes) {
         PrintWarning("Save File Out SaveCount :{0}, ByteCount :{1}, AllCount :{2}, SavePath :{3}", mStored,
                      bytes.size(), _downFileAllCount, mDownSavePath);
     }
-    if (count == 0) return;
-    std::memcpy(buffer.data() + mStored, bytes.data(), count);
-    mStored += static_cast<std::int32_t>(count);
+    buffer.insert(buffer.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+    mStored = static_cast<std::int32_t>(buffer.size());
 }
 
 NetWorkDownloads::Outcome NetWorkDownloads::DownloadFinishMethod(const engine::TransferResult& result) {
