@@ -6,7 +6,16 @@
 
 namespace engine {
 
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+/// How the device is held. `Unknown` is what a device reports that cannot tell; `AutoRotation` asks that the picture
+/// follow the device.
+enum class ScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 /// The surface that the game draws on, in pixels from its bottom left corner. Main thread only.
 struct ScreenFacts {
