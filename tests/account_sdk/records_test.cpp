@@ -101,8 +101,8 @@ TEST_F(Records, LayOutTheRequestOptions) {
 TEST_F(Records, LayOutTheIdentityState) {
     IIdentityService::TokenInfo token;
     token.isUnderage = true;
-    token.authenticators.emplace(2);
-    (*token.authenticators)[1].type = "apple";
+    token.authenticators.emplace(2, IIdentityService::TokenInfo::Authenticator());
+    (*token.authenticators)[1]->type = "apple";
     EXPECT_EQ(IIdentityService::TokenInfo::BlockSize(), 113);
     void* block = MarshalUtility::Serialize(token);
     EXPECT_EQ(BytesOf(block, 81)[80], 1);
@@ -149,9 +149,9 @@ TEST_F(Records, WriteOnlyTheSelectedMemberOfAOneOf) {
 
 TEST_F(Records, NestStructuresAndListsOfValues) {
     protobuf::ListValue list;
-    list.values.emplace(2);
-    (*list.values)[0].setStringValue("a");
-    (*list.values)[1].setNullValue(protobuf::NullValue::NULL_VALUE);
+    list.values.emplace(2, protobuf::Value());
+    (*list.values)[0]->setStringValue("a");
+    (*list.values)[1]->setNullValue(protobuf::NullValue::NULL_VALUE);
     protobuf::Value inner;
     inner.setListValue(list);
     protobuf::Struct structure;
@@ -163,7 +163,7 @@ TEST_F(Records, NestStructuresAndListsOfValues) {
 
     rpc::Status status;
     status.code = -3;
-    status.details = std::vector<protobuf::Any>(1);
+    status.details = std::vector<std::optional<protobuf::Any>>(1, protobuf::Any());
     ExpectBytes(status, {0xFD, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(rpc::Status::BlockSize(), 20);
 

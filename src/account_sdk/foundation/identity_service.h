@@ -58,7 +58,8 @@ public:
         Text telemetryId;
         Text ipGeoCountryCode;
         Text userCountryCode;
-        std::optional<std::vector<Authenticator>> authenticators;
+        /// A zero slot in the list reads as an absent authenticator.
+        std::optional<std::vector<std::optional<Authenticator>>> authenticators;
 
         static constexpr auto Fields() {
             return std::tuple(&TokenInfo::accessToken, &TokenInfo::accessTokenType, &TokenInfo::clientId,

@@ -124,7 +124,8 @@ struct Value : ISerializable {
 };
 
 struct ListValue : Record<ListValue> {
-    std::optional<std::vector<Value>> values;
+    /// A zero slot in the list reads as an absent value.
+    std::optional<std::vector<std::optional<Value>>> values;
 
     static constexpr auto Fields() { return std::tuple(&ListValue::values); }
     bool operator==(const ListValue&) const = default;
@@ -154,7 +155,7 @@ namespace ostra::foundation::rpc {
 struct Status : Ostra::Foundation::Utilities::Record<Status> {
     std::int32_t code = 0;
     std::optional<std::string> message;
-    std::optional<std::vector<protobuf::Any>> details;
+    std::optional<std::vector<std::optional<protobuf::Any>>> details;
 
     static constexpr auto Fields() { return std::tuple(&Status::code, &Status::message, &Status::details); }
     bool operator==(const Status&) const = default;

@@ -55,10 +55,6 @@ auto Safely(Action&& action) noexcept {
     }
 }
 
-}  // namespace standins::account
-
-namespace standins::account {
-
 /// The state of type `State` of the object under `handle`, or null.
 template <class State>
 [[nodiscard]] std::shared_ptr<State> DataOf(Handle handle) {
@@ -80,10 +76,6 @@ template <class State>
     error.reason = std::move(reason);
     return error;
 }
-
-}  // namespace standins::account
-
-namespace standins::account {
 
 /// Frees a block that the stand-in was given and has no use for.
 template <class T>

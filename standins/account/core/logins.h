@@ -19,10 +19,6 @@ inline constexpr const char* kAuthenticationDomain = "ostra.authentication";
 void RememberSentCode(const std::string& address, std::string code);
 void ForgetSentCode(const std::string& address);
 
-}  // namespace standins::account
-
-namespace standins::account {
-
 /// The registry of outside authenticators: entries by id and user index, and statuses by authenticator type and
 /// user index. The sign-ins of every library change it.
 struct RegistryState {
@@ -40,6 +36,7 @@ struct RegistryState {
 /// Tells the registry's update listeners that `id` was added or removed (as ThirdPartyRegistry::UpdateType).
 void AnnounceEntry(Handle registry, const std::string& id, std::uint32_t type, std::uint32_t userIndex);
 
+/// The personas that the Halde logins of a hub choose from, by user index.
 struct HaldeChoices {
     std::mutex mutex;
     std::map<std::uint32_t, std::set<std::string>> personas;
