@@ -162,8 +162,9 @@ TEST(TPSAnimatorAutoCtrlByTime, GoesOnCyclingThroughClipsOfOneName) {
     animator->targetSprite = node->AddComponent<engine::SpriteRenderer>();
     const auto cycler = node->AddComponent<TPSAnimatorAutoCtrlByTime>();
     cycler->timerName = "shop";
-    cycler->animName = {"idle", "idle", "wave"};
-    cycler->animTime = {1, 1, 1};
+    // One name throughout, so that each countdown follows one of the same name, also on wrapping round.
+    cycler->animName = {"idle", "idle"};
+    cycler->animTime = {1, 1};
     cycler->animtor = animator;
     node->SetActive(true);
 
@@ -172,8 +173,8 @@ TEST(TPSAnimatorAutoCtrlByTime, GoesOnCyclingThroughClipsOfOneName) {
         support::StepSeconds(1);
         if (cycler->useAnimIndex != played.back()) played.push_back(cycler->useAnimIndex);
     }
-    EXPECT_GE(played.size(), 5U);
-    EXPECT_THAT(std::vector(played.begin(), played.begin() + 5), ElementsAre(0, 1, 2, 0, 1));
+    ASSERT_GE(played.size(), 5U);
+    EXPECT_THAT(std::vector(played.begin(), played.begin() + 5), ElementsAre(0, 1, 0, 1, 0));
 
     node->SetActive(false);
     EXPECT_EQ(TimerCounterManager::Instance().GetTimerCounter(cycler->curTimerName), nullptr);
