@@ -9,6 +9,7 @@
 #include "presentation/images/ui_atlas_image.h"
 #include "presentation/images/ui_texture.h"
 #include "presentation/localization/localizers.h"
+#include "presentation/localization/text_localizer_track.h"
 #include "presentation/render_features/render_feature_types.h"
 #include "presentation/skeleton/skeleton_res_mgr.h"
 #include "presentation/skeleton/ui_skeleton.h"
@@ -64,6 +65,7 @@ void AddWidgets(runtime::Module& module) {
     module.Add<PageView>();
     module.Add<UICommonAnimation>();
     module.Add<UIFollowPos>();
+    module.Add<UIFollowTarget>();
     module.Add<UILineMesh>();
     module.Add<DragMoveScrollView>();
     module.Add<PenetrableBGMask>();
@@ -118,6 +120,7 @@ void AddLocalisation(runtime::Module& module) {
     module.Add<I18n::TextLocalizer>();
     module.Add<I18n::ImageLocalizer>();
     module.Add<I18n::AudioLocalizer>();
+    I18n::TextLocalizerTrack::Register();
 }
 
 void AddFeedback(runtime::Module& module) {

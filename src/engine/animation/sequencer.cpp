@@ -16,16 +16,23 @@ namespace {
 using runtime::FormatError;
 using runtime::Json;
 
+std::map<std::string, Sequence::ClipReader, std::less<>>& CustomKinds() {
+    static auto* const kinds = new std::map<std::string, Sequence::ClipReader, std::less<>>();
+    return *kinds;
+}
+
 Sequence::TrackKind ReadKind(const std::string& kind) {
     if (kind == "animation") return Sequence::TrackKind::Animation;
     if (kind == "activation") return Sequence::TrackKind::Activation;
     if (kind == "signal") return Sequence::TrackKind::Signal;
+    if (CustomKinds().contains(kind)) return Sequence::TrackKind::Custom;
     throw FormatError(fmt::format("There is no kind of track \"{}\".", kind));
 }
 
 Sequence::Track ReadTrack(const Json& json) {
     Sequence::Track track;
     track.kind = ReadKind(json.value("kind", "animation"));
+    if (track.kind == Sequence::TrackKind::Custom) track.customKind = json.at("kind").get<std::string>();
     track.path = json.value("path", "");
     for (const Json& entry : json.value("clips", Json::array())) {
         Sequence::Clip clip;
@@ -39,6 +46,10 @@ Sequence::Track ReadTrack(const Json& json) {
             if (!clip.animation) throw FormatError(fmt::format("The clip {} is missing.", reference));
         } else if (track.kind == Sequence::TrackKind::Animation) {
             throw FormatError("A clip of an animation track names its animation.");
+        }
+        if (track.kind == Sequence::TrackKind::Custom) {
+            clip.custom = CustomKinds().find(track.customKind)->second(entry.dump());
+            if (!clip.custom) throw FormatError("A clip of a custom track has no content.");
         }
         if (clip.duration < 0 || clip.start < 0) throw FormatError("A clip's times are numbers from 0 up.");
         track.clips.push_back(std::move(clip));
@@ -70,6 +81,10 @@ std::shared_ptr<Sequence> Sequence::Parse(std::string name, std::string_view jso
     }
 }
 
+void Sequence::RegisterTrackKind(std::string kind, ClipReader reader) {
+    CustomKinds()[std::move(kind)] = std::move(reader);
+}
+
 void Sequencer::Describe(runtime::TypeBuilder<Sequencer>& type) {
     type.Base<Component>()
         .Field("sequence", &Sequencer::sequence)
@@ -90,13 +105,16 @@ void Sequencer::Play() {
 }
 
 void Sequencer::Pause() {
-    if (mPlaying) mPaused = true;
+    if (!mPlaying) return;
+    mPaused = true;
+    PauseCustomClips();
 }
 
 void Sequencer::Stop() {
     const bool was = std::exchange(mPlaying, false);
     mPaused = false;
     mTime = 0;
+    PauseCustomClips();
     if (was && onStopped) onStopped();
 }
 
@@ -125,7 +143,41 @@ void Sequencer::Evaluate() {
                 }));
                 break;
             case Sequence::TrackKind::Signal: break;
+            case Sequence::TrackKind::Custom: break;
         }
+    }
+    EvaluateCustomClips();
+}
+
+void Sequencer::EvaluateCustomClips() {
+    if (mCustomFor != sequence) {
+        PauseCustomClips();
+        mCustom.clear();
+        mCustomFor = sequence;
+    }
+    const auto keep = sequence;
+    for (const auto& track : keep->Tracks()) {
+        if (track.kind != Sequence::TrackKind::Custom) continue;
+        const Ref<Node> node =
+            track.path.empty() ? Ref<Node>(&GetNode(), GetNode().Life()) : GetNode().Find(track.path);
+        for (const auto& clip : track.clips) {
+            auto& playing = mCustom[&clip];
+            if (!playing.behaviour) playing.behaviour = clip.custom->CreateBehaviour();
+            const bool inSpan = mTime >= clip.start && mTime <= clip.start + clip.duration;
+            if (inSpan) {
+                playing.inSpan = true;
+                playing.behaviour->ProcessFrame(node.Get());
+            } else if (std::exchange(playing.inSpan, false)) {
+                playing.behaviour->OnPause();
+            }
+            if (!IsAlive()) return;
+        }
+    }
+}
+
+void Sequencer::PauseCustomClips() {
+    for (auto& [clip, playing] : mCustom) {
+        if (std::exchange(playing.inSpan, false) && playing.behaviour) playing.behaviour->OnPause();
     }
 }
 

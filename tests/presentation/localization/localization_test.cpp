@@ -1,4 +1,5 @@
 #include "core/utility/gzip_tools.h"
+#include "engine/animation/sequencer.h"
 #include "engine/assets/text_asset.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
@@ -156,6 +157,31 @@ TEST_F(Localisation, TheBridgeFormatsTextsAndFallsBackOnlyForEmptyOnes) {
     EXPECT_THROW((void)LangBridge::GetZFormat("greet", "Ann"), runtime::FormatError);
     EXPECT_EQ(LangBridge::Get("missing", "fallback"), "missing");
     EXPECT_EQ(LangBridge::Get("", "fallback"), "fallback");
+}
+
+TEST_F(Localisation, ASequenceSwitchesALabelBetweenTheIdsOfItsClips) {
+    Localizer::Initialize();
+    Localizer::LoadLang("en-us");
+    auto& stage = *engine::Node::Create("Stage");
+    auto& node = Box(root, {0, 0, 100, 20}, "Label");
+    node.SetParent(&stage);
+    auto& label = *node.AddComponent<engine::Text>();
+    node.AddComponent<I18n::TextLocalizer>();
+    const auto sequence = engine::Sequence::Parse("Intro", R"({"tracks": [{"kind": "textLocalizer", "path": "Label",
+        "clips": [{"start": 0, "duration": 1, "textId": "hello"}, {"start": 2, "duration": 1, "textId": "greet"}]}]})");
+    auto& sequencer = *stage.AddComponent<engine::Sequencer>();
+    sequencer.sequence = sequence;
+    EXPECT_EQ(sequence->Tracks()[0].clips[1].custom->DisplayName(), "greet");
+
+    std::vector<std::string> shown;
+    for (int step = 0; step < 7; ++step) {
+        support::StepSeconds(0.5);
+        shown.push_back(label.GetText());
+    }
+    EXPECT_THAT(shown, ElementsAre("Hello", "Hello", "", "", "Hi {0}, {1}!", "Hi {0}, {1}!", ""));
+    EXPECT_THROW(
+        (void)engine::Sequence::Parse("Bad", R"({"tracks": [{"kind": "textLocalizer", "clips": [{"duration": 1}]}]})"),
+        runtime::FormatError);
 }
 
 TEST(Sheets, ReadQuotedCellsAndKeepTheCarriageReturnOfAnUnquotedLastCell) {
