@@ -1,5 +1,6 @@
 #include "presentation/ui/ui_follow.h"
 
+#include "boot/services/utility/layer_utils.h"
 #include "core/utility/log.h"
 #include "presentation/camera/camera_stack.h"
 #include "runtime/type_builder.h"
@@ -102,6 +103,80 @@ void UIFollowPos::ForceCalcCurPosAndUpdate() {
         OnUpdate(mVisible);
     } catch (const std::exception& error) {
         Report(_mExceptionCount, step, error);
+    }
+}
+
+void UIFollowTarget::Describe(runtime::TypeBuilder<UIFollowTarget>& type) {
+    type.Base<engine::Component>()
+        .Field("target", &UIFollowTarget::target)
+        .Field("gameCamera", &UIFollowTarget::gameCamera)
+        .Field("uiCamera", &UIFollowTarget::uiCamera)
+        .Field("disableIfInvisible", &UIFollowTarget::disableIfInvisible)
+        .Field("forceShown", &UIFollowTarget::forceShown);
+}
+
+void UIFollowTarget::OnStarted() {
+    if (!target) {
+        Zorn::Core::Utility::Log::PrintError(runtime::Value("Expected to have 'target' set to a valid transform"));
+        SetEnabled(false);
+        return;
+    }
+    mHasInit = true;
+    FindCameras();
+    SetVisible(false);
+    ForceCalcCurPosAndUpdate();
+}
+
+void UIFollowTarget::FindCameras() {
+    if (!gameCamera && target) gameCamera = UICameraTools::FindCameraForLayer(target->Layer());
+    if (!uiCamera) uiCamera = UICameraTools::FindCameraForLayer(GetNode().Layer());
+}
+
+void UIFollowTarget::SetVisible(bool val) {
+    mIsVisible = val;
+    for (auto* child : GetNode().Children()) child->SetActive(val);
+}
+
+void UIFollowTarget::Update() {
+    if (!target || !mHasInit) return;
+    int step = 0;
+    try {
+        FindCameras();
+        if (!gameCamera) return;
+        step = 1;
+        const auto viewport = gameCamera->WorldToViewportPoint(target->Position());
+        step = 2;
+        const bool inside = viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
+        const bool visible =
+            forceShown || (target->ActiveInHierarchy() && (viewport.z > 0 || gameCamera->orthographic) &&
+                           (!disableIfInvisible || inside));
+        if (visible != mIsVisible) SetVisible(visible);
+        step = 3;
+        if (visible) {
+            if (!uiCamera) return;
+            if (mTrans) mTrans->SetPosition(uiCamera->ViewportToWorldPoint(viewport));
+        }
+        step = 4;
+        OnUpdate(visible);
+    } catch (const std::exception& error) {
+        Report(m_ExceptionCount, step, error);
+    }
+}
+
+void UIFollowTarget::ForceCalcCurPosAndUpdate() {
+    int step = 0;
+    try {
+        FindCameras();
+        if (!gameCamera || !target) return;
+        step = 1;
+        const auto viewport = gameCamera->WorldToViewportPoint(target->Position());
+        step = 3;
+        if (!uiCamera) return;
+        if (mTrans) mTrans->SetPosition(uiCamera->ViewportToWorldPoint(viewport));
+        step = 4;
+        OnUpdate(mIsVisible);
+    } catch (const std::exception& error) {
+        Report(m_ExceptionCount, step, error);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/ui/page_view.h"
 #include "presentation/ui/ui_follow.h"
 #include "presentation/ui/ui_widgets.h"
+#include "support/captured_log.h"
 #include "support/near.h"
 #include "ui_board.h"
 
@@ -141,6 +142,41 @@ TEST_F(Widgets, FollowAScenePointOnlyWhenAskedToShow) {
     ASSERT_TRUE(shown->Visible());
     EXPECT_TRUE(shown->GetNode().Child(0)->ActiveSelf());
     EXPECT_THAT(shown->GetNode().Position(), support::Near(interface->ViewportToWorldPoint({0.5F, 0.5F, 10})));
+}
+
+TEST_F(Widgets, FollowANodeWhileItIsActiveAndInView) {
+    const auto camera = engine::Node::Create("Main Camera")->AddComponent<engine::Camera>();
+    const auto interface = engine::Node::Create("GuiCamera")->AddComponent<engine::Camera>();
+    interface->orthographic = true;
+    const auto target = engine::Node::Create("Player");
+    target->SetPosition({0, 0, 10});
+
+    auto& node = Box(root, {0, 0, 10, 10}, "Follower");
+    engine::Node::Create("Marker", &node);
+    node.SetActive(false);
+    const auto follow = node.AddComponent<UIFollowTarget>();
+    follow->target = target;
+    follow->uiCamera = interface;
+    node.SetActive(true);
+    support::StepFrames();
+    EXPECT_EQ(follow->gameCamera, camera);
+    ASSERT_TRUE(follow->visible());
+    EXPECT_TRUE(node.Child(0)->ActiveSelf());
+
+    target->SetPosition({1, 0, 10});
+    support::StepFrames();
+    EXPECT_THAT(node.Position(),
+                support::Near(interface->ViewportToWorldPoint(camera->WorldToViewportPoint({1, 0, 10}))));
+    target->SetActive(false);
+    support::StepFrames();
+    EXPECT_FALSE(follow->visible());
+    EXPECT_FALSE(node.Child(0)->ActiveSelf());
+
+    const support::CapturedLog log;
+    const auto lost = Box(root, {0, 0, 10, 10}, "Lost").AddComponent<UIFollowTarget>();
+    support::StepFrames();
+    EXPECT_THAT(log.Errors(), ElementsAre("Expected to have 'target' set to a valid transform"));
+    EXPECT_FALSE(lost->Enabled());
 }
 
 TEST(LineMeshes, AreStraightOrFolded) {
