@@ -132,19 +132,25 @@ bool DynamicAtlas::Repack(std::string_view name, const engine::Texture2D& textur
     for (const auto& [key, data] : m_UsingTexture) used += data.rect.width * data.rect.height;
     if (used + width * height >= static_cast<float>(m_Width) * static_cast<float>(m_Height)) return false;
 
-    std::vector<const Registry::Entry*> listed;
-    for (const auto& entry : m_UsingTexture) listed.push_back(&entry);
     // By the product of the position, as whole numbers; ties keep the registry's order.
-    std::ranges::stable_sort(listed, [](const Registry::Entry* a, const Registry::Entry* b) {
-        const auto& ra = a->second.rect;
-        const auto& rb = b->second.rect;
-        return static_cast<int>(ra.x * ra.y - rb.x * rb.y) < 0;
+    struct Listed {
+        int product;
+        std::size_t order;
+        const Registry::Entry* entry;
+    };
+    std::vector<Listed> listed;
+    for (const auto& entry : m_UsingTexture) {
+        const auto& rect = entry.second.rect;
+        listed.push_back({static_cast<int>(rect.x * rect.y), listed.size(), &entry});
+    }
+    std::ranges::sort(listed, [](const Listed& a, const Listed& b) {
+        return a.product != b.product ? a.product < b.product : a.order < b.order;
     });
 
     auto page = CreateNewPage();
     Registry registry;
-    for (const auto* entry : listed) {
-        const auto& [key, data] = *entry;
+    for (const auto& item : listed) {
+        const auto& [key, data] = *item.entry;
         const auto place = InsertArea(Rounded(data.rect.width), Rounded(data.rect.height), *page);
         if (!place) return false;
         page->AddTexture(place->x, place->y, *m_UsingPage->texture(), data.rect);

@@ -28,7 +28,9 @@ template <class T>
 std::shared_ptr<T> LoadExactly(const std::string& resPath, std::string_view failure) {
     try {
         auto object = LoadObject(resPath);
-        return object && typeid(*object) == typeid(T) ? std::static_pointer_cast<T>(object) : nullptr;
+        if (!object) return nullptr;
+        const engine::Object& loaded = *object;
+        return typeid(loaded) == typeid(T) ? std::static_pointer_cast<T>(object) : nullptr;
     } catch (const std::exception& error) {
         runtime::LogWarning(std::string(failure) + runtime::Describe(error));
         return nullptr;
