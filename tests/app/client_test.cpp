@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -42,8 +43,9 @@ struct ClientRun {
     }
 };
 
-/// Runs a program to its end, with its output in `output`. A program that takes longer than `limit` is killed.
-int RunProgram(const std::vector<std::string>& arguments, const fs::path& output, std::chrono::seconds limit) {
+/// Runs a program to its end, with its output in `output`. A program that takes longer than `limit` is killed, as
+/// it is at `limit` on purpose.
+int RunProgram(const std::vector<std::string>& arguments, const fs::path& output, std::chrono::microseconds limit) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -91,12 +93,14 @@ protected:
                                  R"(", "AssetsOSS": ")" + base + R"(/oss-file"}})");
     }
 
-    [[nodiscard]] ClientRun Start(const std::string& screen = "menu") const {
+    /// Runs the client headless to the end of `screen`, or kills it after `limit`.
+    [[nodiscard]] ClientRun Start(const std::string& screen = "menu",
+                                  std::chrono::microseconds limit = std::chrono::seconds(120)) const {
         const auto output = folder / "output.txt";
         ClientRun run;
         run.exitCode = RunProgram({(kBuild / "bin/zorn-client").string(), "--package", package.string(), "--data",
                                    data.string(), "--headless", "--", "--screen", screen},
-                                  output, std::chrono::seconds(120));
+                                  output, limit);
         run.log = runtime::ReadTextFile(output);
         return run;
     }
@@ -168,6 +172,36 @@ TEST_F(Client, RunsTheNewModuleThatTheServerBrings) {
     const auto run = Start();
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Shows({"The sample's gameplay module 2.0 has started."})) << run.log;
+}
+
+TEST_F(Client, ReachesTheModuleAfterBeingKilledAnywhereInAnUpdate) {
+    ASSERT_EQ(Start().exitCode, 0);
+    ServeNewContent([](auto& files) {
+        const auto module = std::ranges::find(files, kModuleAsset, &zorn::pack::SourceFile::path);
+        module->bytes = runtime::ReadFile(kBuild / "lib/libsample_gameplay_next.so");
+    });
+    const fs::path updated = folder / "updated";
+    fs::copy(data, updated, fs::copy_options::recursive);
+
+    // How long a start with the update takes, from which the moments of the kills are drawn.
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_EQ(Start().exitCode, 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+
+    const char* moments = std::getenv("ZORN_KILL_MOMENTS");
+    const int count = moments ? std::stoi(moments) : 12;
+    std::mt19937 random(20261229);
+    for (int i = 0; i < count; ++i) {
+        fs::remove_all(data);
+        fs::copy(updated, data, fs::copy_options::recursive);
+        const std::chrono::microseconds moment(std::uniform_int_distribution<std::int64_t>(0, whole.count())(random));
+        SCOPED_TRACE(std::to_string(moment.count()) + " us");
+        (void)Start("menu", moment);
+
+        const auto run = Start();
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_TRUE(run.Shows({"module 1.0 has started."}) || run.Shows({"module 2.0 has started."})) << run.log;
+    }
 }
 
 TEST_F(Client, RefusesAModuleWhoseBundleWasTamperedWith) {
