@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_rect.h"
+#include "picture_hooks.h"
 #include "presentation/badges/reddot_manager.h"
 #include "presentation/effects/particle_res_manager.h"
 #include "presentation/ui/ui_atlas_manager.h"
@@ -53,6 +54,8 @@ void GameStart::OnCreated() {
 
 void GameStart::OnFrame() { Game::ComponentPool::Instance().Tick(); }
 
+void GameStart::OnDestroyed() { RemovePictureHooks(); }
+
 engine::Routine GameStart::Begin(engine::Ref<GameStart> self, std::string named) {
     // The system leaves these to the game, which knows when its content is there.
     Game::QualitySetting::Init();
@@ -60,6 +63,7 @@ engine::Routine GameStart::Begin(engine::Ref<GameStart> self, std::string named)
     co_await Game::ReddotManager::Instance().Initialize();
     co_await Game::UIAtlasManager::Instance().LoadAtlasConfig();
     if (!self) co_return;
+    InstallPictureHooks();
 
     self->Show(named.empty() ? "menu" : named);
     if (!named.empty()) PlayThenQuit(self, named);

@@ -23,6 +23,7 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     static engine::Routine Begin(engine::Ref<GameStart> self, std::string named);

@@ -4,14 +4,16 @@
 #include "engine/loop/wait.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "presentation/atlas/ui_icon.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/badges/reddot_manager.h"
 #include "presentation/effects/particle_instance.h"
 #include "presentation/effects/ui_particle.h"
+#include "presentation/images/ui_atlas_image.h"
+#include "presentation/images/ui_texture.h"
 #include "presentation/ui/button_assist.h"
 #include "presentation/ui/global_notice_view.h"
 #include "presentation/ui/toast_panel.h"
-#include "presentation/ui/ui_atlas_manager.h"
 #include "runtime/errors.h"
 
 namespace Demo {
@@ -57,14 +59,15 @@ void ServicesScreen::Open(engine::Node& root) {
         }
     });
 
-    // Pictures of the atlas that the atlas table names "Icons".
-    const char* icons[] = {"goal", "star", "heart", "leaf"};
-    auto& atlases = Game::UIAtlasManager::Instance();
+    // Pictures through the widgets' hooks: four sprites of the atlas that the atlas table names "Icons", a texture
+    // that the widget names itself, and a grey icon drawn into an icon atlas.
+    const char* sprites[] = {"goal", "star", "heart", "leaf"};
     for (int i = 0; i < 4; ++i) {
-        const auto sprite = atlases.LoadSprite("Icons", icons[i]);
-        if (!sprite) throw runtime::IoError(std::string("The atlas \"Icons\" has no sprite ") + icons[i] + ".");
-        Part(screen, "Icons/" + std::to_string(i)).GetComponent<engine::Image>()->SetSprite(sprite);
+        Part(screen, "Icons/" + std::to_string(i))
+            .GetComponent<Game::UIAtlasImage>()
+            ->SetAtlasSprite("Icons", sprites[i]);
     }
+    Part(screen, "Icons/5").GetComponent<Game::UIIcon>()->SetIcon("UI/Common/Ball", true);
 
     mCountdown = Part(screen, "Countdown").GetComponent<engine::Text>();
     StartCountdown(kCountdownSeconds);
@@ -81,6 +84,17 @@ void ServicesScreen::StartCountdown(int seconds) {
 
 runtime::Task<> ServicesScreen::PlayThrough() {
     const engine::Ref<engine::Node> screen = mScreen;
+
+    const auto& icons = Part(*screen, "Icons");
+    co_await Expect(
+        [&] {
+            for (int i = 0; i < 4; ++i) {
+                if (!icons.Child(i)->GetComponent<engine::Image>()->GetSprite()) return false;
+            }
+            const auto icon = icons.Child(5)->GetComponent<engine::RawImage>();
+            return icons.Child(4)->GetComponent<Game::UITexture>()->GetTexture() && icon->Enabled() && icon->material;
+        },
+        "Pictures through the widgets' hooks");
 
     co_await ClickOn(Part(*screen, "Actions/Notice"));
     auto* notice = Game::GlobalNoticeView::Instance();
