@@ -93,6 +93,8 @@ public:
     engine::Ref<Game::LODCurve> lod;
     std::vector<engine::Ref<Game::CityBlockLoadTree>> blocks;
     std::vector<engine::Ref<Game::MapScalableObject>> buildings;
+    /// Paints the tile under a tap, with the brush chosen on its palette.
+    engine::Ref<Game::CityMapEditor> editor;
 
 protected:
     void OnFrame() override {
@@ -112,14 +114,25 @@ private:
         if (engine::input::WasPressed(engine::MouseButton::Left) && !Game::CityMapEditor::HitUI()) {
             drag->Press(true);
             mPressed = true;
+            mTravel = 0;
         } else if (mPressed && engine::input::IsHeld(engine::MouseButton::Left) && pointer != mLast) {
             drag->Drag({.position = pointer, .delta = pointer - mLast});
+            mTravel += glm::distance(pointer, mLast);
         }
         if (mPressed && engine::input::WasReleased(engine::MouseButton::Left)) {
             drag->Press(false);
             mPressed = false;
+            if (mTravel < kTapTravel) PaintAt(pointer);
         }
         mLast = pointer;
+    }
+
+    /// The editor's tiles lie in its node's xy plane, `_tileSize` apart.
+    void PaintAt(Vector2 pointer) const {
+        if (!editor || !camera || editor->_brushType < 0) return;
+        const auto ground = Game::MapCameraUtil::GetWorldPos(*camera, false, pointer.x, pointer.y);
+        const auto local = editor->GetNode().InverseTransformPoint(ground);
+        if (local.x >= 0 && local.y >= 0) editor->ClickTile(Vector2(local.x, local.y) / editor->_tileSize);
     }
 
     void ShowNearTrees(Vector2 ahead) {
@@ -146,8 +159,12 @@ private:
         }
     }
 
+    /// Pixels that a press may move and still be a tap.
+    static constexpr float kTapTravel = 6;
+
     std::vector<bool> mShown;
     Vector2 mLast;
+    float mTravel = 0;
     bool mPressed = false;
 };
 
@@ -356,6 +373,7 @@ void CityScreen::Open(engine::Node& root) {
     driver->camera = mCamera;
 
     mEditor = MakeEditor(mWorld, root);
+    driver->editor = mEditor;
 }
 
 void CityScreen::Close() {
@@ -403,8 +421,23 @@ runtime::Task<> CityScreen::PlayThrough() {
     co_await Expect([&] { return glm::length(mDrag->currentMomentum()) < 0.01F; }, "The camera's rest after a fling");
     if (!inBounds()) throw runtime::InvalidOperationError("The camera left the city.");
 
-    // Parcels, levels and heights, saved, loaded by a second editor and saved again, give the same files.
+    // A brush from the palette, and a tap on the city paints the tile under it.
     auto& editor = *mEditor;
+    co_await ClickOn(*editor.landParcelContainer->Find("7"));
+    if (editor._brushType != 7) throw runtime::InvalidOperationError("The palette did not choose its brush.");
+    const Vector3 spot(2, kGround, 3);
+    const auto onScreen = mCamera->WorldToScreenPoint(spot);
+    engine::input::Post(engine::MouseMoved{{onScreen.x, onScreen.y}});
+    co_await engine::NextFrame();
+    engine::input::Post(engine::MouseButtonChanged{engine::MouseButton::Left, true});
+    co_await engine::NextFrame();
+    engine::input::Post(engine::MouseButtonChanged{engine::MouseButton::Left, false});
+    co_await engine::NextFrame();
+    const auto tapped = editor.GetNode().InverseTransformPoint(spot) / editor._tileSize;
+    const auto* tile = editor.GetGridData(static_cast<int>(tapped.x), static_cast<int>(tapped.y));
+    if (!tile || tile->sort != 7) throw runtime::InvalidOperationError("The tap did not paint its tile.");
+
+    // Parcels, levels and heights, saved, loaded by a second editor and saved again, give the same files.
     editor.inputlevel->SetText("2");
     const auto paint = [&](Game::ToggleType layer, int brush, int size, Vector2 at) {
         editor._toggleType = layer;

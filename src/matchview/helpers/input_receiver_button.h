@@ -74,15 +74,11 @@ public:
 
     float m_LongPressTriggerThreshold = 1500;
 
-protected:
-    void OnCreated() override { mSelf = &GetNode(); }
-
 private:
     void Dispatch(PlayerInputType type, engine::PointerEvent& event);
     [[nodiscard]] Holders& ListenersOf(PlayerInputType type);
 
     std::unique_ptr<Zorn::Core::Dict<PlayerInputType, Holders>> m_AllListeners;
-    engine::Ref<engine::Node> mSelf;
     bool m_IsPress = false;
 };
 
