@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
+#include <utility>
 
 #include "account_sdk/bridge/marshal.h"
 #include "identity/model/message.h"
@@ -10,15 +12,6 @@
 namespace ostra::lumoid::grpc::model::codec {
 
 namespace bridge = Ostra::Foundation::Utilities::bridge;
-
-template <class Member>
-struct FieldOf;
-template <class Field, class Owner>
-struct FieldOf<Field Owner::*> {
-    using Type = Field;
-};
-template <class Member>
-using FieldType = typename FieldOf<Member>::Type;
 
 template <class Owner>
 void* Serialize(const Owner& message) {
@@ -36,25 +29,41 @@ void* Serialize(const Owner& message) {
     }
 }
 
+/// Most slots are texts; each is read straight into its field.
+inline void ReadText(const std::byte* at, Text& field) {
+    void* block = bridge::LoadSlot(at);
+    if (!block) {
+        field.reset();
+        return;
+    }
+    if (!field) field.emplace();
+    if (!bridge::Bridge<std::string>::Read(block, *field)) field.reset();
+}
+
 template <class Owner>
 void Deserialize(Owner& message, void* block) {
     if (!block) return;
     const auto* at = static_cast<const std::byte*>(block);
     VisitSlots(message, [&](auto& field) {
-        bridge::ReadPart(at, field);
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, Text>) {
+            ReadText(at, field);
+        } else {
+            bridge::ReadPart(at, field);
+        }
         at += bridge::kSlot;
     });
 }
 
-template <auto... Fields>
+template <class Owner, auto... Fields>
 void DiscardSlots(const std::byte* at, SlotList<Fields...> /*slots*/) {
-    ((bridge::DiscardPart<FieldType<decltype(Fields)>>(at), at += bridge::kSlot), ...);
+    ((bridge::DiscardPart<std::remove_cvref_t<decltype(std::declval<Owner&>().*Fields)>>(at), at += bridge::kSlot),
+     ...);
 }
 
 template <class Owner>
 void Discard(void* block) {
     if (!block) return;
-    DiscardSlots(static_cast<const std::byte*>(block), Owner::Slots());
+    DiscardSlots<Owner>(static_cast<const std::byte*>(block), Owner::Slots());
     Ostra::Foundation::Utilities::BridgeAllocator::Deallocate(block);
 }
 

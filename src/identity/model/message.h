@@ -81,8 +81,8 @@ struct Bridge<T> {
     static constexpr bool kBlock = true;
 
     static void* Write(const T& message) { return message.Serialize(); }
+    /// Deserialize sets every field, so nothing of what `message` held stays.
     static bool Read(void* block, T& message) {
-        message = T();
         message.Deserialize(block);
         BridgeAllocator::Deallocate(block);
         return true;
@@ -90,8 +90,14 @@ struct Bridge<T> {
     static void Discard(void* block) { T::Discard(block); }
 };
 
+/// A nested message is read in its box, where it stays.
 template <ostra::lumoid::grpc::model::Message T>
-struct Bridge<Box<T>> : NullableBridge<Box<T>, T> {};
+struct Bridge<Box<T>> : NullableBridge<Box<T>, T> {
+    static bool Read(void* block, Box<T>& value) {
+        if (!value) value = T();
+        return Bridge<T>::Read(block, *value);
+    }
+};
 
 }  // namespace Ostra::Foundation::Utilities::bridge
 
