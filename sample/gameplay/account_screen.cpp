@@ -8,6 +8,8 @@
 #include "engine/loop/wait.h"
 #include "engine/native/entry_point.h"
 #include "engine/ui/ui_rect.h"
+#include "identity/client/identity_service_service.h"
+#include "identity/model/accounts.h"
 #include "runtime/errors.h"
 
 namespace Demo {
@@ -91,6 +93,23 @@ runtime::Task<> AccountScreen::PlayThrough() {
     const auto identity = hub->getIdentityService();
     if (!identity->isAuthenticated(kUserIndex)) throw runtime::InvalidOperationError("The login left no identity.");
     Say("Logged in as " + identity->getDisplayName(kUserIndex).value_or("?") + ".");
+
+    // The identity service's record of the account. Offline nothing serves it, and the line says so.
+    using ostra::lumoid::grpc::model::GetPidResponse;
+    const auto accounts = ostra::lumoid::grpc::model::IIdentityServiceService::createService(hub);
+    std::optional<std::pair<std::optional<GetPidResponse>, Outcome>> account;
+    accounts->getPid({.pids = identity->getPidId(kUserIndex)},
+                     {[&](std::optional<GetPidResponse> response, Outcome error) {
+                         account.emplace(std::move(response), std::move(error));
+                     }},
+                     std::nullopt);
+    co_await Until([&] { return account.has_value(); }, "Reading the account");
+    if (const auto& [response, error] = *account; error) {
+        Say("Reading the account: " + error->reason.value_or("no answer"));
+    } else {
+        const auto* record = response && response->content ? response->content.get() : nullptr;
+        Say("The account was made " + (record ? record->dateCreated.value_or("on an unknown day") : "?") + ".");
+    }
 
     std::optional<std::shared_ptr<ostra::foundation::IPersistenceContainer>> container;
     hub->getPersistenceService()->requestContainer("sample", false, {[&](auto opened, Outcome error) {

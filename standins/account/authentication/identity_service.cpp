@@ -64,7 +64,8 @@ void Call(const std::string& operation, Handle service, Block requestBlock, Rout
     if (!failure) failure = Core::Get().TakeNextError(operation);
     auto answer = failure ? nullptr : identity::NextAnswer<Request>();
     if (!failure && !answer)
-        failure = FoundationFailure(Code::NOT_IMPLEMENTED, "No answer is scripted for " + operation + ".");
+        failure = FoundationFailure(Code::NOT_IMPLEMENTED,
+                                    "The offline identity service has no answer for " + operation + ".");
     Complete(hub.value_or(Core::Get().CurrentHub()), group, completion, callback,
              [answer, failure, request = std::move(request), context = std::move(context)] {
                  if (failure) return std::pair<Block, Block>(nullptr, Give(*failure));
