@@ -10,8 +10,9 @@ function(run)
     endif()
 endfunction()
 
-# Version 1, which the package carries: the authored content and the generated art.
+# Version 1, which the package carries: the authored content, the generated art and the language tables.
 run(${ART} ${stage}/v1)
+run(${TEXTS} ${SOURCE}/content/texts/texts.tsv ${stage}/v1)
 file(COPY ${SOURCE}/content/v1/ DESTINATION ${stage}/v1)
 
 # Version 2, on the server only: all of version 1, what it changes, and the gameplay module. The module's asset

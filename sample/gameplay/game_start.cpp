@@ -15,6 +15,7 @@
 #include "picture_hooks.h"
 #include "presentation/badges/reddot_manager.h"
 #include "presentation/effects/particle_res_manager.h"
+#include "presentation/localization/localizer.h"
 #include "presentation/ui/ui_atlas_manager.h"
 #include "runtime/log.h"
 
@@ -64,6 +65,7 @@ engine::Routine GameStart::Begin(engine::Ref<GameStart> self, std::string named)
     co_await Game::UIAtlasManager::Instance().LoadAtlasConfig();
     if (!self) co_return;
     InstallPictureHooks();
+    I18n::Localizer::Initialize();
 
     self->Show(named.empty() ? "menu" : named);
     if (!named.empty()) PlayThenQuit(self, named);

@@ -11,6 +11,8 @@
 #include "presentation/effects/ui_particle.h"
 #include "presentation/images/ui_atlas_image.h"
 #include "presentation/images/ui_texture.h"
+#include "presentation/localization/lang_key.h"
+#include "presentation/localization/localizer.h"
 #include "presentation/ui/button_assist.h"
 #include "presentation/ui/global_notice_view.h"
 #include "presentation/ui/toast_panel.h"
@@ -42,6 +44,12 @@ void ServicesScreen::Open(engine::Node& root) {
     Part(screen, "Toasts").GetComponent<Game::ToastPanel>()->InitToastPanel(3);
     OnClick(screen, "Actions/Toast",
             [] { Game::ToastPanel::Instance()->ShowToast(Game::ToastType::RewardLog, "Three points, well earned."); });
+    OnClick(screen, "Actions/Language", [] {
+        const auto& languages = I18n::LangKey::LangList;
+        const auto next = (static_cast<std::size_t>(I18n::Localizer::CurrentLangIndex()) + 1) % languages.size();
+        I18n::Localizer::LoadLang(std::string(languages[next]));
+        I18n::Localizer::InjectAll();
+    });
     OnClick(screen, "Actions/Notice", [] {
         Game::GlobalNoticeView::Instance()->ShowNotice("Kick-off", "The match starts in ten minutes.", "Later",
                                                        "Ready");
@@ -84,6 +92,17 @@ void ServicesScreen::StartCountdown(int seconds) {
 
 runtime::Task<> ServicesScreen::PlayThrough() {
     const engine::Ref<engine::Node> screen = mScreen;
+
+    // Each language in turn, and back to the first.
+    const auto greeting = Part(*screen, "Greeting").GetComponent<engine::Text>();
+    co_await Expect([&] { return !greeting->GetText().empty(); }, "A greeting");
+    const std::string first = greeting->GetText();
+    co_await ClickOn(Part(*screen, "Actions/Language"));
+    co_await Expect([&] { return !greeting->GetText().empty() && greeting->GetText() != first; },
+                    "A greeting in another language");
+    for (std::size_t i = 1; i < I18n::LangKey::LangList.size(); ++i)
+        co_await ClickOn(Part(*screen, "Actions/Language"));
+    co_await Expect([&] { return greeting->GetText() == first; }, "The first language again");
 
     const auto& icons = Part(*screen, "Icons");
     co_await Expect(
