@@ -29,6 +29,11 @@ void ParticleManager::SetDisableEffect(bool value) {
     }
 }
 
+ParticleManager::ParticleManager() {
+    // As many instances as may be real at once wait for reuse, so that effects that come and go make no nodes.
+    ComponentPool::Instance().SetLimit<ParticleInstance>(s_maxActiveEffect);
+}
+
 engine::Node& ParticleManager::activeRootTran() {
     if (!_activeParticleRootTran) {
         _activeParticleRootTran = engine::Node::Create("Fx_Active");

@@ -70,7 +70,7 @@ public:
 private:
     friend TSingleton;
     friend ParticleInstance;
-    ParticleManager() = default;
+    ParticleManager();
 
     using Counter = CommonCounter<std::int32_t, engine::Ref<ParticleInstance>>;
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "boot/services/caches/component_pool.h"
@@ -112,6 +114,30 @@ TEST_F(Effects, AReturnedObjectIsASpareThatTheNextRequestGetsWithinTheCall) {
     });
     EXPECT_TRUE(answered);
     EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(Effects, HandingOutAndBackTwoHundredEffectsMakesNoNodeOnceWarm) {
+    Cache().SetCacheMaxCount(200);
+    const auto round = [&] {
+        std::set<std::int32_t> nodes;
+        std::vector<Ref<ParticleInstance>> instances;
+        for (int i = 0; i < 200; ++i) instances.push_back(Manager().GetParticleInstance("spark", EParticleType::UI));
+        EXPECT_TRUE(support::StepUntil(
+            [&] { return std::ranges::all_of(instances, [](const auto& it) { return it->Loaded(); }); }, 10));
+        for (const auto& instance : instances) {
+            nodes.insert(instance->GetNode().InstanceId());
+            nodes.insert(instance->ParticleObj()->InstanceId());
+        }
+        for (const auto& instance : instances) Manager().AddCache(instance);
+        ComponentPool::Instance().Tick();
+        return nodes;
+    };
+    round();
+    const auto warm = round();
+    const auto again = round();
+    std::vector<std::int32_t> made;
+    std::ranges::set_difference(again, warm, std::back_inserter(made));
+    EXPECT_TRUE(made.empty()) << made.size() << " nodes were made";
 }
 
 TEST_F(Effects, PurgingAnIdleKeyDestroysItsTemplateAndSpares) {

@@ -81,7 +81,7 @@ void ComponentPool::AddToCache(const engine::Ref<engine::Component>& component) 
     if (!component) return;
     auto* cache = FindOrCreate(typeid(*component));
     if (cache == nullptr || !cache->RootTran()) return;
-    if (cache->Count() + std::ssize(_delayCacheList) > kLimit) {
+    if (cache->Count() + std::ssize(_delayCacheList) > cache->Limit()) {
         engine::DestroyNow(engine::Ref<engine::Node>(&component->GetNode()));
         return;
     }

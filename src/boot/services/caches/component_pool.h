@@ -23,6 +23,12 @@ public:
     ComponentCache(const std::type_info& type, engine::Ref<engine::Node> poolRoot);
 
     [[nodiscard]] int Count() const { return static_cast<int>(_monoList.size()); }
+
+    static constexpr int kDefaultLimit = 20;
+
+    /// The most that the pool holds beyond the one that the limit still lets in.
+    [[nodiscard]] int Limit() const { return mLimit; }
+    void SetLimit(int limit) { mLimit = limit; }
     [[nodiscard]] const std::string& TemplateName() const { return _templeteName; }
 
     /// Made on first need; null if the pool root is gone.
@@ -53,15 +59,17 @@ private:
     std::string _templeteName;
     std::type_index _type;
     engine::Ref<engine::Node> mPoolRoot;
+    int mLimit = kDefaultLimit;
     AddComponent mFactory;
 };
 
 /// Pools of deactivated scene objects, by the type of one component on them, for effects that come and go. A
-/// returned component becomes available after the next Tick. A pool holds at most 21. Main thread only.
+/// returned component becomes available after the next Tick. A pool holds at most 21, unless its limit is set.
+/// Main thread only.
 class ComponentPool final : public Zorn::Core::TSingleton<ComponentPool> {
 public:
     /// The most that a pool holds beyond the one that the limit still lets in.
-    static constexpr int kLimit = 20;
+    static constexpr int kLimit = ComponentCache::kDefaultLimit;
 
     template <std::derived_from<engine::Component> T>
     [[nodiscard]] engine::Ref<T> GetPooledComponent() {
@@ -70,6 +78,12 @@ public:
         cache->SetTemplateFactory(
             [](engine::Node& node) { return engine::Ref<engine::Component>(node.AddComponent<T>()); });
         return cache->GetPooledComponent().template As<T>();
+    }
+
+    /// Lets the pool of `T` hold more, or fewer, than kLimit, for components that come and go by the hundred.
+    template <std::derived_from<engine::Component> T>
+    void SetLimit(int limit) {
+        if (auto* cache = FindOrCreate(typeid(T))) cache->SetLimit(limit);
     }
 
     /// Parks the component, or destroys its node when the pool is full. Null or destroyed ones are ignored.
