@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/debug_shapes.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
 #include "matchview/city/city_map_editor.h"
 #include "runtime/files.h"
 #include "support/captured_log.h"
@@ -114,6 +116,19 @@ TEST_F(CityMap, LeavesADamagedFileAsItIsAndLoadsNoLayer) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("CityGridBuildHight.json is damaged")));
     EXPECT_EQ(damaged->GetTile(1, 1)->level, 0);
     EXPECT_EQ(File("CityGridBuildHight.json"), R"({"buildhighdata":[{"x":1,"y":"a"}]})");
+}
+
+TEST_F(CityMap, DrawsTheGridAndThePaintedTilesOfTheLayersShown) {
+    Paint(ToggleType::Grid, 5, 2, {10, 10});
+    Paint(ToggleType::High, 30, 1, {20, 20});
+    editor->_showGridToggle = Node::Create("show")->AddComponent<engine::Toggle>();
+    editor->_showGridToggle->SetOnWithoutNotify(true);
+    support::StepFrames();
+    const auto& shapes = engine::DebugShapes::OfThisFrame();
+    EXPECT_EQ(shapes.lines.size(), 202U);
+    // Four tiles of level 5, and the tile under the cursor.
+    ASSERT_EQ(shapes.boxes.size(), 5U);
+    EXPECT_EQ(shapes.boxes.front().color, BrushColors(ToggleType::Grid)[5]);
 }
 
 TEST_F(CityMap, ChoosesBrushesByButtonName) {

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "matchview/city/map_camera_util.h"
 #include "matchview/city/map_draggable_camera.h"
+#include "matchview/city/three_d_ui_camera.h"
 #include "support/frames.h"
 #include "support/near.h"
 
@@ -152,6 +153,28 @@ TEST_F(MapCamera, RunsAtTheMovingFrameRateWhileTheMapMoves) {
     drag->Press(false);
     support::StepFrames();
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
+}
+
+TEST_F(MapCamera, TellsWhetherAPointLiesBehindIt) {
+    const auto ui = Node::Create("interface")->AddComponent<engine::Camera>();
+    bool behind = true;
+    (void)MapCameraUtil::GetScreenPosEx(*camera, *ui, {0, 800, 0}, behind);
+    EXPECT_FALSE(behind);
+    (void)MapCameraUtil::GetScreenPosEx(*camera, *ui, {0, 900, 0}, behind);
+    EXPECT_TRUE(behind);
+}
+
+TEST_F(MapCamera, HasTheInterfaceCameraFollowItAFrameAfterItsCreation) {
+    camera->GetNode().tag = "MainCamera";
+    camera->fieldOfView = 35;
+    const auto follower = Node::Create("3d interface");
+    follower->AddComponent<engine::Camera>();
+    const auto follow = follower->AddComponent<ThreeDUICamera>();
+    support::StepFrames(2);
+    EXPECT_EQ(follow->TargetCamera, camera);
+    EXPECT_EQ(&ThreeDUICamera::Camera3D->GetNode(), follower.Get());
+    EXPECT_THAT(follower->Position(), support::Near(kStart));
+    EXPECT_EQ(ThreeDUICamera::Camera3D->fieldOfView, 35);
 }
 
 }  // namespace

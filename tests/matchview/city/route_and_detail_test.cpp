@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "matchview/city/bezier_util.h"
 #include "matchview/city/line_renderer_route.h"
@@ -11,6 +12,7 @@
 #include "matchview/city/map_root.h"
 #include "runtime/errors.h"
 #include "support/captured_log.h"
+#include "support/frames.h"
 #include "support/near.h"
 
 namespace Game {
@@ -80,6 +82,12 @@ TEST_F(Route, KeepsAStraightRouteAsGivenAndTheLineOfTooShortARoute) {
     route->DrawLine(one);
     EXPECT_THAT(log.Errors(), ElementsAre("Route point number <= 1, can't draw!"));
     EXPECT_EQ(line->points.size(), 4U);
+}
+
+TEST_F(Route, ScrollsItsTextureTwoUnitsASecond) {
+    line->SetSharedMaterial(engine::Material::Of(engine::shaders::kLine));
+    support::StepSeconds(0.5);
+    EXPECT_THAT(line->SharedMaterial()->TextureOffset("_MainTex"), support::Near(Vector2(-1, 0), 0.05F));
 }
 
 TEST(LODCurve, GrowsBuildingsAlongTheCurveFromItsFirstDistance) {
