@@ -205,20 +205,23 @@ TEST_F(DeveloperStats, StopsInTheMiddleOfARequestWithoutRecordingAFailure) {
 TEST_F(DeveloperStats, ObeysTheRemoteSwitches) {
     Config::url_switch.Set(collector.Url("/s"));
     Config::uid.Set("me");
+    collector.Serve("/elsewhere", {.body = R"({"QL_POST_IS_QUEUE":0, "QL_ACTION_WHITELIST":"x", "QL_BI_APP_LOG":1})"});
     const struct {
-        std::string reply;
+        support::Reply reply;
         std::string allowed;
         bool debug;
     } steps[] = {
-        {R"({"QL_ACTION_BLACKLIST":"a", "QL_BI_APP_LOG":true})", "abc", false},
-        {R"({"QL_POST_IS_QUEUE":0, "QL_ACTION_BLACKLIST":"a|b", "QL_BI_UID_LOG":"you|me"})", "c", true},
-        {R"({"QL_POST_IS_QUEUE":0, "QL_ACTION_BLACKLIST":"", "QL_BI_UID_LOG":"me", "QL_BI_APP_LOG":"yes"})", "c",
+        {{.status = 302, .headers = {{"Location", "/elsewhere"}}}, "abc", false},
+        {{.body = R"({"QL_ACTION_BLACKLIST":"a", "QL_BI_APP_LOG":true})"}, "abc", false},
+        {{.body = R"({"QL_POST_IS_QUEUE":0, "QL_ACTION_BLACKLIST":"a|b", "QL_BI_UID_LOG":"you|me"})"}, "c", true},
+        {{.body = R"({"QL_POST_IS_QUEUE":0, "QL_ACTION_BLACKLIST":"", "QL_BI_UID_LOG":"me", "QL_BI_APP_LOG":"yes"})"},
+         "c",
          false},
-        {R"({"QL_POST_IS_QUEUE":0, "QL_ACTION_WHITELIST":"a|b", "QL_BI_APP_LOG":"TRUE"})", "ab", true},
+        {{.body = R"({"QL_POST_IS_QUEUE":0, "QL_ACTION_WHITELIST":"a|b", "QL_BI_APP_LOG":"TRUE"})"}, "ab", true},
     };
     for (const auto& [reply, allowed, debug] : steps) {
-        SCOPED_TRACE(reply);
-        collector.ServeOnce("/s", {.body = reply});
+        SCOPED_TRACE(reply.body);
+        collector.ServeOnce("/s", reply);
         SwitchManager::WorkThread();
         for (const auto* name : {"a", "b", "c"}) {
             EXPECT_EQ(BIMangerImp::CheckBlackOrWhiteSwitch(name), runtime::Contains(allowed, name));

@@ -57,8 +57,12 @@ void SwitchManager::WorkThread(const std::stop_token& stop) {
 }
 
 std::string SwitchManager::SendPost(const std::string& url, const runtime::ValueMap& dic, const std::stop_token& stop) {
-    const auto result = engine::Fetch(
-        {.url = url, .body = HttpResponse::JoinForm(dic), .stallTimeout = kTimeout, .totalTimeout = kTimeout}, stop);
+    const auto result = engine::Fetch({.url = url,
+                                       .body = HttpResponse::JoinForm(dic),
+                                       .followRedirects = false,
+                                       .stallTimeout = kTimeout,
+                                       .totalTimeout = kTimeout},
+                                      stop);
     if (result.IsSuccess()) return result.Text();
 
     if (!stop.stop_requested()) {

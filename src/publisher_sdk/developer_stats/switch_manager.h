@@ -19,7 +19,8 @@ public:
     /// What the thread does. A failure is recorded as an event.
     static void WorkThread(const std::stop_token& stop = {});
 
-    /// The reply to a form. A failure, an error status too, is recorded as an event and gives the empty text.
+    /// The reply to a form, following no redirect. A failure, an error status or a redirect too, is recorded as an
+    /// event and gives the empty text.
     [[nodiscard]] static std::string SendPost(const std::string& url, const runtime::ValueMap& dic,
                                               const std::stop_token& stop = {});
 
