@@ -73,15 +73,20 @@ engine::Routine Benchmark::Run() {
     }
     std::vector<std::string> names;
     for (const auto& manifest : Versions::Manifests()) names.push_back(manifest->name);
+    // The widgets may outlive the page.
+    const engine::Ref<Benchmark> self = this;
     if (dropdown) {
         dropdown->SetOptions(std::move(names));
         dropdown->SetValue(-1);
         dropdown->SetValue(0);
-        dropdown->onValueChanged += [this](int index) { ApplySelection(index, std::nullopt); };
+        dropdown->onValueChanged += [self](int index) {
+            if (self) self->ApplySelection(index, std::nullopt);
+        };
     }
     if (inputField) {
-        inputField->onValueChanged +=
-            [this](const std::string& text) { ApplySelection(dropdown ? dropdown->GetValue() : 0, text); };
+        inputField->onValueChanged += [self](const std::string& text) {
+            if (self) self->ApplySelection(self->dropdown ? self->dropdown->GetValue() : 0, text);
+        };
     }
     if (loadItemTemplate) mLoadItems.push_back(MakeItem(loadItemTemplate));
     ApplySelection(0, std::nullopt);
@@ -111,8 +116,8 @@ void Benchmark::RebuildItems() {
         if (item->name) item->name->SetText(mAssets[i]);
         if (item->time) item->time->SetText(kClickToLoad);
         if (item->button) {
-            item->button->onClick = [this, weak = std::weak_ptr(item)] {
-                if (const auto pressed = weak.lock()) LoadAsset(pressed);
+            item->button->onClick = [self = engine::Ref<Benchmark>(this), weak = std::weak_ptr(item)] {
+                if (const auto pressed = weak.lock(); pressed && self) self->LoadAsset(pressed);
             };
         }
         item->go->SetActive(true);

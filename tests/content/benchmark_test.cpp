@@ -5,6 +5,7 @@
 #include "content/versions/versions.h"
 #include "content_fixture.h"
 #include "engine/scene/node.h"
+#include "support/frames.h"
 
 namespace zorn::asset {
 namespace {
@@ -71,6 +72,18 @@ TEST_F(BenchmarkPage, GivesEveryReferenceBackOnceEvenWhileLoading) {
     EXPECT_EQ(first->referenceCount(), 0);
     EXPECT_TRUE(support::RunUntil([] { return Asset::Cache().empty(); }));
     EXPECT_THAT(Shown(), testing::Each(testing::EndsWith("Click to load.")));
+}
+
+TEST_F(BenchmarkPage, LeavesItsWidgetsHarmlessOnceItIsGone) {
+    const auto dropdown = page->dropdown;
+    const auto filter = page->inputField;
+    const auto button = page->loadItems().front()->button;
+    engine::DestroyNow(page);
+    support::StepFrames();
+    filter->SetText("menu");
+    dropdown->SetValue(0);
+    button->Press();
+    EXPECT_TRUE(Asset::Cache().empty());
 }
 
 }  // namespace
