@@ -12,8 +12,8 @@
 
 namespace support {
 
-/// A started SDK over the stand-in libraries, with one hub. Each test ends with every block, callback and pointer
-/// accounted for.
+/// A started SDK over the stand-in libraries, with one hub. Each test ends with every block, callback, pointer and
+/// native object accounted for.
 class SdkTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -22,6 +22,8 @@ protected:
     }
 
     void TearDown() override {
+        // Every wrapper that the test made is gone by now, and each ended its native object.
+        EXPECT_EQ(standins::account::Core::Get().NamedObjects(), 0U) << "native objects left behind";
         hub.reset();
         EXPECT_EQ(Ostra::Foundation::Utilities::BridgeAllocator::LiveBlocks(), mBlocksBefore) << "blocks left behind";
         EXPECT_EQ(Ostra::Foundation::Utilities::CallbackHelper::PendingCount(), 0U) << "callbacks left behind";

@@ -227,6 +227,11 @@ std::optional<ostra::foundation::Error> Core::TakeNextError(const std::string& o
     return error;
 }
 
+std::size_t Core::NamedObjects() const {
+    const std::lock_guard lock(mMutex);
+    return mObjects.size();
+}
+
 std::size_t Core::HeldPointers() const {
     const std::lock_guard lock(mMutex);
     return mHeldPointers;

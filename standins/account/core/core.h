@@ -152,6 +152,9 @@ public:
     /// Releases a callback pointer that will never be delivered, as when a call is refused at once.
     void ReleasePointer(Pointer pointer) const;
 
+    /// Objects that handles still name, of every hub.
+    [[nodiscard]] std::size_t NamedObjects() const;
+
     /// Callback pointers handed over and not yet released.
     [[nodiscard]] std::size_t HeldPointers() const;
 
