@@ -66,6 +66,10 @@ struct CityMapEditor::Grids {
     std::vector<GridHighData> heights = std::vector<GridHighData>(kWidth * kWidth);
 };
 
+CityMapEditor::CityMapEditor() = default;
+
+CityMapEditor::~CityMapEditor() = default;
+
 void CityMapEditor::Describe(runtime::TypeBuilder<CityMapEditor>& type) {
     type.Base<engine::Component>()
         .Field("folder", &CityMapEditor::folder)
@@ -91,7 +95,7 @@ void CityMapEditor::Describe(runtime::TypeBuilder<CityMapEditor>& type) {
 
 void CityMapEditor::OnStarted() {
     InitUI();
-    mGrids = std::make_shared<Grids>();
+    mGrids = std::make_unique<Grids>();
     GenerateMap();
 }
 

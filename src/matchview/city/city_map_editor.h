@@ -50,6 +50,9 @@ public:
 
     static void Describe(runtime::TypeBuilder<CityMapEditor>& type);
 
+    CityMapEditor();
+    ~CityMapEditor() override;
+
     /// Writes the three layers. A failure is logged, and the files written before it stay.
     void Save();
 
@@ -138,7 +141,7 @@ private:
     bool Paint(std::int32_t x, std::int32_t y, std::int32_t strokeX, std::int32_t strokeY);
     [[nodiscard]] CityMapFiles Collect();
 
-    std::shared_ptr<Grids> mGrids;
+    std::unique_ptr<Grids> mGrids;
 };
 
 }  // namespace Game
