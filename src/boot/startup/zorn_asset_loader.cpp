@@ -168,7 +168,7 @@ engine::Ref<engine::Node> ZornAssetLoader::Instantiate(const Load& assetLoaderRe
 }
 
 ZornAssetLoader::AsyncLoad ZornAssetLoader::StartAsync(Request request, Zorn::Core::AsyncLoadCallback callback) {
-    request->Start(LoadRoutine(weak_from_this(), request));
+    // The callback goes on first: a load that cannot begin, of an asset that is not there, ends within Start.
     if (callback) {
         const std::weak_ptr<AssetLoaderRequest> started = request;
         request->CompletionCallback = [started, callback = std::move(callback),
@@ -184,6 +184,7 @@ ZornAssetLoader::AsyncLoad ZornAssetLoader::StartAsync(Request request, Zorn::Co
             }
         };
     }
+    request->Start(LoadRoutine(weak_from_this(), request));
     return Zorn::Core::AssetAsyncLoaderRequest::Allocate(std::move(request));
 }
 

@@ -127,6 +127,18 @@ TEST(BootProgress, ShowsNoFractionOnceTheDownloaderHasClearedItsTotals) {
     EXPECT_EQ(bar->GetValue(), 0.5F);
 }
 
+TEST(AssetLoads, TellTheCallerOfAnAssetThatIsNotThere) {
+    const auto loader = std::make_shared<Game::ZornAssetLoader>();
+    int told = 0;
+    const auto request = loader->LoadAssetAsync("Nowhere/Missing", Zorn::Core::ResourceType::Default,
+                                                [&](const std::shared_ptr<Zorn::Core::AssetLoaderRequest>& result) {
+                                                    ++told;
+                                                    EXPECT_EQ(result->Asset(), nullptr);
+                                                });
+    support::StepFrames(2);
+    EXPECT_EQ(told, 1);
+}
+
 TEST(AssetAlias, DropsTheProjectFolderAndTheExtension) {
     using Game::ZornAssetLoader;
     const std::vector<std::pair<std::string, std::string>> cases = {
