@@ -10,6 +10,14 @@ function(run)
     endif()
 endfunction()
 
+# The players' and the match's files, which the client fetches over HTTP, and the players' packaged defaults, which
+# come with version 2. Sections are scrambled with the key that the client is given too.
+if(NOT DEFINED ENV{ZORN_SECTION_KEY})
+    set(ENV{ZORN_SECTION_KEY} 5a3c0ffee15ba11d)
+endif()
+run(${PLAYERS} ${OUT}/server/Models ${stage}/models)
+run(${MATCH} ${OUT}/server/Match/match.bin)
+
 # Version 1, which the package carries: the authored content, the generated art and the language tables.
 run(${ART} ${stage}/v1)
 run(${TEXTS} ${SOURCE}/content/texts/texts.tsv ${stage}/v1)
@@ -19,6 +27,7 @@ file(COPY ${SOURCE}/content/v1/ DESTINATION ${stage}/v1)
 # carries a second extension, as the short name drops only the last.
 file(COPY ${stage}/v1/ DESTINATION ${stage}/v2)
 file(COPY ${SOURCE}/content/v2/ DESTINATION ${stage}/v2)
+file(COPY ${stage}/models/ DESTINATION ${stage}/v2/${project_folder})
 file(MAKE_DIRECTORY ${stage}/v2/${project_folder}/Hotfix/HotfixDlls)
 file(COPY_FILE ${MODULE} ${stage}/v2/${project_folder}/Hotfix/HotfixDlls/Game.Hotfix.dll.bytes)
 

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_rect.h"
+#include "match_screen.h"
 #include "menu_screen.h"
 #include "runtime/errors.h"
 #include "screen.h"
@@ -19,6 +20,7 @@ const std::vector<ScreenEntry>& Screens() {
         {"services", [] { return std::make_unique<ServicesScreen>(); }},
         {"account", [] { return std::make_unique<AccountScreen>(); }},
         {"city", [] { return std::make_unique<CityScreen>(); }},
+        {"match", [] { return std::make_unique<MatchScreen>(); }},
     };
     return screens;
 }
