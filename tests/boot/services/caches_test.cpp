@@ -140,6 +140,11 @@ TEST(ComponentPool, ParksReturnedComponentsAndClonesWhenEmpty) {
     pool.Tick();
     EXPECT_EQ(pool.Find(typeid(Spark))->Count(), 1);
     EXPECT_EQ(pool.GetPooledComponent<Spark>(), spark);
+
+    // Taken out and given back before it was placed anywhere: parked again, not lost under the pool's node.
+    pool.AddToCache(spark);
+    pool.Tick();
+    EXPECT_EQ(pool.GetPooledComponent<Spark>(), spark);
 }
 
 TEST(ComponentPool, HoldsTwentyOneAtMost) {

@@ -34,7 +34,7 @@ engine::Ref<engine::Component> ComponentCache::Template() {
 bool ComponentCache::PrepareAdd(const engine::Ref<engine::Component>& component) {
     auto& node = component->GetNode();
     const auto root = RootTran();
-    if (!root || (node.Parent() == root && !node.ActiveSelf())) return false;
+    if (!root || std::ranges::find(_monoList, component) != _monoList.end()) return false;
     const auto components = node.Components();
     std::vector<engine::Ref<engine::Component>> others;
     for (auto index = std::ssize(components) - 1; index >= 0; --index) {
@@ -80,7 +80,10 @@ void ComponentCache::Clear() {
 void ComponentPool::AddToCache(const engine::Ref<engine::Component>& component) {
     if (!component) return;
     auto* cache = FindOrCreate(typeid(*component));
-    if (cache == nullptr || !cache->RootTran()) return;
+    // Returned already and not yet made available: it is parked once.
+    if (cache == nullptr || !cache->RootTran() ||
+        std::ranges::find(_delayCacheList, component) != _delayCacheList.end())
+        return;
     if (cache->Count() + std::ssize(_delayCacheList) > cache->Limit()) {
         engine::DestroyNow(engine::Ref<engine::Node>(&component->GetNode()));
         return;

@@ -39,7 +39,7 @@ public:
     void SetTemplateFactory(AddComponent factory);
 
     /// Strips the component's node to this one component, switches it off and parks it under the pool's node. False
-    /// if it is parked already.
+    /// if it is waiting in the pool already; one that was taken out may come back at once.
     bool PrepareAdd(const engine::Ref<engine::Component>& component);
 
     /// Makes a parked component available; one that is queued already is not queued twice.
