@@ -67,6 +67,8 @@ TEST(DevicesQuality, CorrectsScoresByTheNamesOfKnownChips) {
     EXPECT_EQ(DevicesQuality::GpuQuality(), 2);
     EXPECT_EQ(DevicesQuality::HardWareWidth(), 1600);
     EXPECT_TRUE(DevicesQuality::ChangeResolutioned());
+    EXPECT_EQ(QualitySetting::ComputeResolution(1280), 1600);
+    EXPECT_EQ(QualitySetting::ComputeResolution(1920), 1920);
     EXPECT_EQ(DevicesQuality::CpuQuality(), 2);
 
     Device(1601, 3000, 800, "Mali-G76");

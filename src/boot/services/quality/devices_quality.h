@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -91,7 +92,12 @@ public:
 
     static void SetQuality(const ConfQualitySetting* /*curQuality*/) {}
     static void SetFxQuality(const ConfQualityFxInfo* /*fx_info*/) {}
-    static void ComputeResolution(std::int32_t /*defaultWidth*/) {}
+    /// The width to render at: the larger of `defaultWidth` and the known chip's, where that chip asks for a change
+    /// of resolution; `defaultWidth` otherwise. Nothing is applied.
+    [[nodiscard]] static std::int32_t ComputeResolution(std::int32_t defaultWidth) {
+        return DevicesQuality::ChangeResolutioned() ? std::max(defaultWidth, DevicesQuality::HardWareWidth())
+                                                    : defaultWidth;
+    }
 
 private:
     static inline const ConfQualitySetting* s_HardQuality = nullptr;
