@@ -183,6 +183,16 @@ TEST(Fsm, ClearLeavesForGoodAndDestroysEveryState) {
     EXPECT_TRUE(fsm->IsDestroyed());
     EXPECT_EQ(fsm->FsmStateCount(), 0);
     EXPECT_EQ(fsm->Owner(), nullptr);
+
+    // From the state's own step, which goes on once the machine is cleared.
+    auto running = Fsm<Owner>::CreateNow("r", &owner, Make<A>());
+    running->Start<A>();
+    running->GetState<A>()->onUpdate = [&](Step<1>& self, IFsm<Owner>&) {
+        running->Clear();
+        self.updates.emplace_back(-1, -1);
+    };
+    running->Update(0.1F, 0.1F);
+    EXPECT_TRUE(running->IsDestroyed());
 }
 
 TEST(Fsm, DestroyingTakesOnlyTheEntryAndTheTickStopsFromTheNextFrame) {

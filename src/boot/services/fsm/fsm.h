@@ -271,6 +271,9 @@ public:
         for (const auto& [type, state] : m_States.Collection) state->OnDestroy(*this);
         this->SetName({});
         m_Owner = nullptr;
+        // A state may clear its own machine from one of its steps, which then goes on running: the states live on
+        // until the machine goes.
+        for (const auto& [type, state] : m_States.Collection) mCleared.push_back(state);
         Zorn::Core::DictExpand::Clear(m_States);
         m_Datas.reset();
         m_CurrentState = nullptr;
@@ -343,6 +346,7 @@ private:
     FsmState<T>* m_CurrentState = nullptr;
     std::optional<runtime::SlotMap<std::string, runtime::Value>> m_Datas;
     T* m_Owner = nullptr;
+    std::vector<std::shared_ptr<FsmState<T>>> mCleared;
     bool mIsDestroyed = true;
     float mCurrentStateTime = 0;
 };
