@@ -58,10 +58,13 @@ TEST(RefCacheManager, ADestroyCallbackMayCacheAnObjectOfANewKind) {
     auto& caches = RefCacheManager::instance();
     const auto texture = MakeTexture("old");
     const auto text = std::make_shared<engine::TextAsset>("cfg", runtime::Bytes());
-    caches.SaveCache(texture, "old", 5, [&](const EngineObjectPointer&) { caches.SaveCache(text, "cfg", 5, nullptr); });
+    const auto clip = std::make_shared<engine::AudioClip>("beep", 1, 8000, std::vector<std::int16_t>{0});
+    caches.SaveCache(texture, "old", 5,
+                     [&](const EngineObjectPointer&) { caches.SaveCache(clip, "beep", 5, nullptr); });
+    caches.SaveCache(text, "cfg", 5, nullptr);
     caches.ReleaseCache(texture);
     caches.Tick();
-    EXPECT_EQ(caches.RetrieveCache(AnvilObjectType::Config, "cfg"), text);
+    EXPECT_EQ(caches.RetrieveCache(AnvilObjectType::Aduio, "beep"), clip);
 }
 
 TEST(RefCacheManager, SortsObjectsIntoKinds) {
