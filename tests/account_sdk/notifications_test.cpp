@@ -4,6 +4,7 @@
 #include "bytes.h"
 #include "replies.h"
 #include "sdk_fixture.h"
+#include "support/allocations.h"
 
 namespace {
 
@@ -151,6 +152,18 @@ TEST_F(Notifications, RegisterTheDeviceForPushMessages) {
                          {0, true}, {0, true}, {static_cast<std::uint32_t>(Code::MISSING_TOKEN_FAILURE), false}}));
     EXPECT_FALSE(push->isDeviceRegistered());
     EXPECT_EQ(NotificationError::getDomain(), "ostra.notifications");
+}
+
+TEST_F(Notifications, WaitWithoutAllocatingWhileNothingIsDue) {
+    const auto service = Start();
+    const auto local = service->getLocalNotificationManager();
+    EXPECT_FALSE(local->registerForLocalNotifications({[](Outcome, bool) {}}));
+    Notification later;
+    later.fireTime.emplace();
+    later.fireTime->seconds = std::numeric_limits<std::int64_t>::max();
+    EXPECT_FALSE(local->scheduleNotification(later, {[](Text, Outcome) {}}));
+    Frame();
+    EXPECT_EQ(support::AllocationsOf([&] { Frame(); }), 0U);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ void Core::SetJobFunctions(Handle job, JobFunction execute, JobFunction cleanup,
 
 void Core::Idle(Handle hub) {
     std::vector<std::pair<Handle, Job>> jobs;
-    std::shared_ptr<const std::vector<std::function<void()>>> work;
+    std::shared_ptr<const std::vector<std::function<bool()>>> work;
     {
         const std::lock_guard lock(mMutex);
         const auto found = mHubs.find(hub);
@@ -176,9 +176,7 @@ void Core::Idle(Handle hub) {
         for (const auto job : found->second.jobs) jobs.emplace_back(job, mJobs[job]);
         work = found->second.idleWork;
     }
-    if (work) {
-        for (const auto& step : *work) runtime::Guarded(step);
-    }
+    if (work) RunIdleWork(hub, work);
     if (jobs.empty()) return;
     // Each idle runs each job once; a job that is done is cleaned up and leaves the runner.
     std::vector<Handle> done;
@@ -196,13 +194,34 @@ void Core::Idle(Handle hub) {
     for (const auto job : done) mJobs.erase(job);
 }
 
-void Core::EveryIdle(Handle hub, std::function<void()> work) {
+void Core::RunIdleWork(Handle hub, const std::shared_ptr<const std::vector<std::function<bool()>>>& work) {
+    // Which steps finished; only made once one has, so that an idle that ends nothing allocates nothing.
+    std::vector<bool> finished;
+    for (std::size_t i = 0; i < work->size(); ++i) {
+        bool more = false;
+        runtime::Guarded([&] { more = (*work)[i](); });
+        if (!more && finished.empty()) finished.resize(work->size());
+        if (!more) finished[i] = true;
+    }
+    if (finished.empty()) return;
+    const std::lock_guard lock(mMutex);
+    const auto found = mHubs.find(hub);
+    // Work added meanwhile made a new list; what finished goes at a later idle then.
+    if (found == mHubs.end() || found->second.idleWork != work) return;
+    auto next = std::make_shared<std::vector<std::function<bool()>>>();
+    for (std::size_t i = 0; i < work->size(); ++i) {
+        if (!finished[i]) next->push_back((*work)[i]);
+    }
+    found->second.idleWork = std::move(next);
+}
+
+void Core::EveryIdle(Handle hub, std::function<bool()> work) {
     const std::lock_guard lock(mMutex);
     const auto found = mHubs.find(hub);
     if (found == mHubs.end()) return;
     auto& current = found->second.idleWork;
-    auto next = current ? std::make_shared<std::vector<std::function<void()>>>(*current)
-                        : std::make_shared<std::vector<std::function<void()>>>();
+    auto next = current ? std::make_shared<std::vector<std::function<bool()>>>(*current)
+                        : std::make_shared<std::vector<std::function<bool()>>>();
     next->push_back(std::move(work));
     current = std::move(next);
 }

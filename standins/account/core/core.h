@@ -49,7 +49,7 @@ struct HubState {
     std::vector<Handle> jobs;
     /// What the native libraries do at each idle of the hub, besides running jobs. Replaced, never changed, so that
     /// an idle takes it without copying.
-    std::shared_ptr<const std::vector<std::function<void()>>> idleWork;
+    std::shared_ptr<const std::vector<std::function<bool()>>> idleWork;
     /// Per service kind, e.g. "logging"; the state of each kind is the service's own, in `data`.
     std::map<std::string, std::shared_ptr<void>> services;
 };
@@ -138,8 +138,8 @@ public:
     void AddJob(Handle hub, Handle job);
     void SetJobFunctions(Handle job, JobFunction execute, JobFunction cleanup, JobQuery isDone);
     void Idle(Handle hub);
-    /// Has `work` run at every idle of `hub`, after its jobs, for as long as the hub lives.
-    void EveryIdle(Handle hub, std::function<void()> work);
+    /// Has `work` run at every idle of `hub`, before its jobs, until it returns false or the hub ends.
+    void EveryIdle(Handle hub, std::function<bool()> work);
     /// Takes a job out of the runner, once its native job ends.
     void DropJob(Handle job);
 
@@ -159,6 +159,7 @@ public:
     [[nodiscard]] std::size_t HeldPointers() const;
 
 private:
+    void RunIdleWork(Handle hub, const std::shared_ptr<const std::vector<std::function<bool()>>>& work);
     mutable std::mutex mMutex;
     std::unordered_map<Handle, HubState> mHubs;
     std::vector<Handle> mHubOrder;

@@ -138,7 +138,9 @@ std::int32_t ostra_notifications_NotificationService_createService(Handle servic
         state->service = service;
         core().Adopt(service, {.kind = "notifications", .hub = hub, .data = state});
         core().EveryIdle(hub, [hub, weak = std::weak_ptr(state)] {
-            if (const auto live = weak.lock()) FireDue(hub, live);
+            const auto live = weak.lock();
+            if (live) FireDue(hub, live);
+            return live != nullptr;
         });
         return 0;
     });
