@@ -166,6 +166,31 @@ TEST_F(PlayersTest, FallBackOnThePackageForMissingOrDamagedFiles) {
     EXPECT_TRUE(jersey->GetComponent<engine::SkinnedRenderer>()->mesh);
 }
 
+TEST_F(PlayersTest, WearTheChosenJerseyAndForgetAClearedMatch) {
+    LoopbackServer server;
+    server.ServeFolder("/", serverFolder.Path());
+    DreyPlayerDLTools::ModelBaseUrl = server.Url("");
+    const LineUp lineUp;
+    auto look = lineUp.squad[5].look;
+    look.JerseySleeveLengthCode = 1;
+    const auto showId = lineUp.squad[5].showId;
+    const auto jerseyVertices = [&] {
+        return lineUp.models[5]->Find("jersey")->GetComponent<engine::SkinnedRenderer>()->mesh->Data().positions.size();
+    };
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(showId, lineUp.models[5], look));
+        // A job of the last match with the same id is not handed back for this one.
+        EXPECT_EQ(DreyPlayerDLRes::GetDealFinishPlayerId(false), -1);
+        ASSERT_TRUE(support::RunUntil([&] { return DreyPlayerDLRes::GetDealFinishPlayerId(false) == showId; }));
+        // The packaged long sleeves, not the default part that stands in for a missing jersey.
+        EXPECT_EQ(jerseyVertices(), ZornSample::Footballer::Jersey(true).vertices.size());
+        DreyPlayerDLRes::ClearMakeData();
+        EXPECT_EQ(DreyPlayerDLRes::GetDealFinishPlayerId(false), -1);
+        EXPECT_TRUE(DreyPlayerDLRes::OnDealData().empty());
+    }
+}
+
 TEST_F(PlayersTest, LeaveOutAPartWhoseIndicesDoNotFit) {
     const struct {
         const char* name;

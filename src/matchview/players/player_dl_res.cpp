@@ -281,28 +281,33 @@ void DreyPlayerDLRes::LoadAllFile(Pass pass, bool isAsyncLoad) {
     CheckDlFinish();
 }
 
+std::optional<DreyPlayerDLRes::Directory> DreyPlayerDLRes::DirectoryAt(const DirectoryList& list, std::size_t index) {
+    if (list.key.empty() || index >= list.directories.size() || list.directories[index].empty()) {
+        // The key is used up: it stays empty, and the pass may be over.
+        CheckDlFinish();
+        return std::nullopt;
+    }
+    const std::scoped_lock lock(mStateLock);
+    return Directory{"/" + list.directories[index], mRun};
+}
+
+std::shared_ptr<DreyPlayerDLRes> DreyPlayerDLRes::Live(const std::weak_ptr<DreyPlayerDLRes>& job, std::uint32_t run) {
+    auto self = job.lock();
+    return self && self->IsCurrentRun(run) ? self : nullptr;
+}
+
 void DreyPlayerDLRes::DealDownLoadRes(const DirectoryList& list, std::size_t index, bool isLoadLocal,
                                       bool isAsyncLoad) {
-    if (list.key.empty() || index >= list.directories.size() || list.directories[index].empty()) {
-        CheckDlFinish();
-        return;
-    }
-    const auto urlPath = "/" + list.directories[index];
-    std::uint32_t run = 0;
-    {
-        const std::scoped_lock lock(mStateLock);
-        run = mRun;
-    }
+    const auto directory = DirectoryAt(list, index);
+    if (!directory) return;
     _downloadTools->DownloadResFile(
-        urlPath, ModelBaseSavePath + urlPath,
-        [job = weak_from_this(), list, index, run](bool isSuccess, const std::optional<NamedTexture>& texture,
-                                                   bool setLoadLocal) {
-            const auto self = job.lock();
-            if (!self || !self->IsCurrentRun(run)) return;
-            if (!isSuccess) {
-                self->DealDownLoadRes(list, index + 1, setLoadLocal, true);
-                return;
-            }
+        directory->urlPath, ModelBaseSavePath + directory->urlPath,
+        [job = weak_from_this(), list, index, run = directory->run](
+            bool isSuccess, const std::optional<NamedTexture>& texture, bool setLoadLocal) {
+            const auto self = Live(job, run);
+            if (!self) return;
+            // A directory that fails gives way to the next one of its key.
+            if (!isSuccess) return self->DealDownLoadRes(list, index + 1, setLoadLocal, true);
             if (texture) self->ResInfoCallBack(list.key, *texture);
             self->CheckDlFinish();
         },
@@ -311,26 +316,16 @@ void DreyPlayerDLRes::DealDownLoadRes(const DirectoryList& list, std::size_t ind
 
 void DreyPlayerDLRes::DealDownLoadModel(const DirectoryList& list, std::size_t index, bool isLoadLocal,
                                         bool isAsyncLoad) {
-    if (list.key.empty() || index >= list.directories.size() || list.directories[index].empty()) {
-        CheckDlFinish();
-        return;
-    }
-    const auto urlPath = "/" + list.directories[index];
-    std::uint32_t run = 0;
-    {
-        const std::scoped_lock lock(mStateLock);
-        run = mRun;
-    }
+    const auto directory = DirectoryAt(list, index);
+    if (!directory) return;
     _downloadTools->DownloadModelFile(
-        urlPath, ModelBaseSavePath + urlPath,
-        [job = weak_from_this(), list, index, run](bool isSuccess, const SectionPointer& allTypeJson,
-                                                   const std::optional<NamedSection>& section, bool setLoadLocal) {
-            const auto self = job.lock();
-            if (!self || !self->IsCurrentRun(run)) return;
-            if (!isSuccess) {
-                self->DealDownLoadModel(list, index + 1, setLoadLocal, true);
-                return;
-            }
+        directory->urlPath, ModelBaseSavePath + directory->urlPath,
+        [job = weak_from_this(), list, index, run = directory->run](bool isSuccess, const SectionPointer& allTypeJson,
+                                                                    const std::optional<NamedSection>& section,
+                                                                    bool setLoadLocal) {
+            const auto self = Live(job, run);
+            if (!self) return;
+            if (!isSuccess) return self->DealDownLoadModel(list, index + 1, setLoadLocal, true);
             self->ModelInfoCallBack(list.key, allTypeJson, section);
             self->CheckDlFinish();
         },

@@ -81,12 +81,23 @@ private:
         std::vector<std::string> directories;
     };
 
+    /// Where a key's directory is, for the run that asks for it.
+    struct Directory {
+        std::string urlPath;
+        std::uint32_t run;
+    };
+
     void InitResList();
     void InitModelList();
     void InitDefaultModelList();
 
     /// One scan over the keys that the pass takes, asking for the first directory of each.
     void LoadAllFile(Pass pass, bool isAsyncLoad);
+    /// None, after checking whether the pass is over, when the key has no directory left.
+    [[nodiscard]] std::optional<Directory> DirectoryAt(const DirectoryList& list, std::size_t index);
+    /// The job, unless it is gone or has been reset since `run`.
+    [[nodiscard]] static std::shared_ptr<DreyPlayerDLRes> Live(const std::weak_ptr<DreyPlayerDLRes>& job,
+                                                               std::uint32_t run);
     void DealDownLoadRes(const DirectoryList& list, std::size_t index, bool isLoadLocal, bool isAsyncLoad);
     void DealDownLoadModel(const DirectoryList& list, std::size_t index, bool isLoadLocal, bool isAsyncLoad);
     void ResInfoCallBack(const std::string& key, const NamedTexture& texture);

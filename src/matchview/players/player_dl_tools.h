@@ -68,8 +68,8 @@ public:
     void ClearAllDl();
 
     /// The listing, then each section it names that is needed (`NeedDownloadFiles`), each with its own callback.
-    /// From the server, section callbacks come before the listing's; packaged and synchronous, all of them come
-    /// before the call returns. A packaged directory without a listing reports success with nothing.
+    /// The listing's callback comes once its sections have been asked for, so it is the last unless they have yet to
+    /// arrive. A packaged directory without a listing reports success with nothing.
     void DownloadModelFile(const std::string& urlPath, const std::string& localPath,
                            ModelInfoCallBack modelInfoCallBack, bool forceDown, bool isBackBytes, bool isLoadLocal,
                            bool isAsyncLoad);
