@@ -71,12 +71,16 @@ std::shared_ptr<SectionMap> ReadFile(runtime::ByteReader& reader, std::size_t cl
     const auto count = reader.CheckCount(claimed, SmallestEntry<Record>());
     std::vector<std::int32_t> keys(count);
     std::vector<Record> records(count);
-    std::unordered_set<std::int32_t> seen;
-    seen.reserve(count);
+    // Files number their records in order; only one that does not needs a search for repeated keys.
+    bool ascending = true;
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = reader.Read<std::int32_t>();
-        if (!seen.insert(keys[i]).second) throw runtime::FormatError(fmt::format("The key {} comes twice.", keys[i]));
+        ascending = ascending && (i == 0 || keys[i] > keys[i - 1]);
         records[i] = SectionCodec::Deserialize<Record>(reader);
+    }
+    if (!ascending) {
+        std::unordered_set<std::int32_t> seen(keys.begin(), keys.end());
+        if (seen.size() != keys.size()) throw runtime::FormatError("A key comes twice.");
     }
     return std::make_shared<SectionMap>(std::move(keys), std::move(records));
 }
