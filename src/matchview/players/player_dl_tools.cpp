@@ -130,12 +130,21 @@ void DreyPlayerDLTools::FetchFile(const Ticket& ticket, const Fetch& fetch, cons
         then(ticket, bytes != nullptr, bytes);
         return;
     }
-    loader->LoadAssetAsync(assetName, Zorn::Core::ResourceType::TextAsset,
-                           [this, ticket, then](const std::shared_ptr<Zorn::Core::AssetLoaderRequest>& request) {
-                               if (!IsCurrent(ticket)) return;
-                               const auto bytes = request ? BytesOf(request->Asset()) : nullptr;
-                               then(ticket, bytes != nullptr, bytes);
-                           });
+    // A load that ends inside the call may do so before the loader has taken the callback: it is then called here,
+    // once.
+    const auto called = std::make_shared<bool>(false);
+    const Zorn::Core::AsyncLoadCallback finish =
+        [this, ticket, then, called](const std::shared_ptr<Zorn::Core::AssetLoaderRequest>& request) {
+            if (std::exchange(*called, true) || !IsCurrent(ticket)) return;
+            const auto bytes = request ? BytesOf(request->Asset()) : nullptr;
+            then(ticket, bytes != nullptr, bytes);
+        };
+    const auto handle = loader->LoadAssetAsync(assetName, Zorn::Core::ResourceType::TextAsset, finish);
+    if (!handle) {
+        finish(nullptr);
+    } else if (handle->IsCompleted() && !*called) {
+        finish(std::dynamic_pointer_cast<Zorn::Core::AssetLoaderRequest>(handle->AsyncOperation()));
+    }
 }
 
 void DreyPlayerDLTools::DownloadModelFile(const std::string& urlPath, const std::string& localPath,
