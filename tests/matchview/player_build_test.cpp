@@ -282,7 +282,10 @@ TEST_F(PlayersTest, PutTheNumberOfTheKitOnTheShirt) {
     }
 }
 
-TEST_F(PlayersTest, ShowALineUpFromFrontAndBack) {
+// Drawing runs in the graphics driver's threads, which the thread checker cannot see into: a suite of its own.
+using PlayerPictures = PlayersTest;
+
+TEST_F(PlayerPictures, ShowALineUpFromFrontAndBack) {
     constexpr int kNameLayer = 12;
     ZornSample::BuildNameCells(kNameLayer);
     LoopbackServer server;
