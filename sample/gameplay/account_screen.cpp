@@ -7,6 +7,8 @@
 #include "account_sdk/persistence/persistence_service.h"
 #include "engine/loop/wait.h"
 #include "engine/native/entry_point.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_rect.h"
 #include "identity/client/identity_service_service.h"
 #include "identity/model/accounts.h"
@@ -34,13 +36,15 @@ std::string ReadMail(const std::string& address) {
     return *text;
 }
 
-/// Waits, a frame at a time, until `done` holds; a step that never answers fails.
+/// Waits, a frame at a time, until `done` holds or the screen closes, and says whether it is still open. A step that
+/// never answers fails.
 template <class Done>
-runtime::Task<> Until(Done done, std::string what) {
-    for (int frame = 0; !done(); ++frame) {
+runtime::Task<bool> Until(Done done, std::string what, std::shared_ptr<const bool> open) {
+    for (int frame = 0; *open && !done(); ++frame) {
         if (frame == kPatience) throw runtime::InvalidOperationError(what + " never answered.");
         co_await engine::NextFrame();
     }
+    co_return *open;
 }
 
 void Require(const Outcome& error, const std::string& what) {
@@ -50,11 +54,12 @@ void Require(const Outcome& error, const std::string& what) {
 }  // namespace
 
 AccountScreen::AccountScreen() = default;
-AccountScreen::~AccountScreen() = default;
+AccountScreen::~AccountScreen() { *mOpen = false; }
 
 void AccountScreen::Open(engine::Node& root) {
     auto& panel = engine::UiRect::Create("Account", root);
-    panel.FillParent({40, 40});
+    // Below the screens' back button.
+    panel.FillParent({40, 90});
     mLog = panel.GetNode().AddComponent<engine::Text>();
     mLog->SetFontSize(28);
     mLog->SetAlignment(engine::TextAlignment::UpperLeft);
@@ -64,13 +69,37 @@ void AccountScreen::Open(engine::Node& root) {
     mSdk = engine::Node::Create("AccountSdk", &root)->AddComponent<Ostra::Foundation::Utilities::SdkLifeCycleHelper>();
     mRegistry = ostra::authentication::ThirdPartyRegistry::create(mSdk->hub);
     mLogin = LumoAuthService::createService(mRegistry);
+
+    auto& start = engine::UiRect::Create("SignIn", root);
+    start.SetAnchors({1, 0}, {1, 0});
+    start.SetPivot({1, 0});
+    start.SetSize({320, 72});
+    start.SetAnchoredPosition({-40, 40});
+    start.GetNode().AddComponent<engine::Graphic>()->SetColor({0.16F, 0.45F, 0.3F, 1});
+    auto& label = engine::UiRect::Create("Label", start.GetNode());
+    label.FillParent({0, 0});
+    const auto caption = label.GetNode().AddComponent<engine::Text>();
+    caption->SetText("Sign in");
+    caption->SetFontSize(30);
+    caption->SetAlignment(engine::TextAlignment::MiddleCenter);
+    mStart = &start.GetNode();
+    start.GetNode().AddComponent<engine::Button>()->onClick += [this] {
+        if (!mRoad) mRoad = Run(this, mOpen);
+    };
 }
 
 void AccountScreen::Say(const std::string& line) { mLog->SetText(mLog->GetText() + line + "\n"); }
 
 runtime::Task<> AccountScreen::PlayThrough() {
-    const auto hub = mSdk->hub;
-    Require(mLogin->initialize("zorn-sample", std::nullopt, std::nullopt, kUserIndex), "Starting the login");
+    co_await ClickOn(*mStart);
+    co_await Expect([this] { return mRoad && mRoad->IsDone(); }, "The account's road", 30);
+    co_await *mRoad;
+}
+
+runtime::Task<> AccountScreen::Run(AccountScreen* self, std::shared_ptr<const bool> open) {
+    const auto hub = self->mSdk->hub;
+    const auto service = self->mLogin;
+    Require(service->initialize("zorn-sample", std::nullopt, std::nullopt, kUserIndex), "Starting the login");
 
     std::optional<Outcome> registered;
     LumoAuthService::EmailRegisterRequest registration;
@@ -78,21 +107,21 @@ runtime::Task<> AccountScreen::PlayThrough() {
     registration.dateOfBirth = "2000-01-01";
     registration.languageCode = "en";
     registration.countryCode = "US";
-    mLogin->registerUser(registration, {[&](Outcome error) { registered = error; }});
-    co_await Until([&] { return registered.has_value(); }, "Registering");
+    service->registerUser(registration, {[&](Outcome error) { registered = error; }});
+    if (!co_await Until([&] { return registered.has_value(); }, "Registering", open)) co_return;
     Require(*registered, "Registering");
-    Say(std::string("A code was sent to ") + kEmail + ".");
+    self->Say(std::string("A code was sent to ") + kEmail + ".");
 
     std::optional<Outcome> loggedIn;
     LumoAuthService::EmailCodeLoginRequest login;
     login.email = kEmail;
     login.registrationCode = ReadMail(kEmail);
-    mLogin->login(login, {[&](Outcome error) { loggedIn = error; }});
-    co_await Until([&] { return loggedIn.has_value(); }, "Logging in");
+    service->login(login, {[&](Outcome error) { loggedIn = error; }});
+    if (!co_await Until([&] { return loggedIn.has_value(); }, "Logging in", open)) co_return;
     Require(*loggedIn, "Logging in");
     const auto identity = hub->getIdentityService();
     if (!identity->isAuthenticated(kUserIndex)) throw runtime::InvalidOperationError("The login left no identity.");
-    Say("Logged in as " + identity->getDisplayName(kUserIndex).value_or("?") + ".");
+    self->Say("Logged in as " + identity->getDisplayName(kUserIndex).value_or("?") + ".");
 
     // The identity service's record of the account. Offline nothing serves it, and the line says so.
     using ostra::lumoid::grpc::model::GetPidResponse;
@@ -103,12 +132,12 @@ runtime::Task<> AccountScreen::PlayThrough() {
                          account.emplace(std::move(response), std::move(error));
                      }},
                      std::nullopt);
-    co_await Until([&] { return account.has_value(); }, "Reading the account");
+    if (!co_await Until([&] { return account.has_value(); }, "Reading the account", open)) co_return;
     if (const auto& [response, error] = *account; error) {
-        Say("Reading the account: " + error->reason.value_or("no answer"));
+        self->Say("Reading the account: " + error->reason.value_or("no answer"));
     } else {
         const auto* record = response && response->content ? response->content.get() : nullptr;
-        Say("The account was made " + (record ? record->dateCreated.value_or("on an unknown day") : "?") + ".");
+        self->Say("The account was made " + (record ? record->dateCreated.value_or("on an unknown day") : "?") + ".");
     }
 
     std::optional<std::shared_ptr<ostra::foundation::IPersistenceContainer>> container;
@@ -116,12 +145,12 @@ runtime::Task<> AccountScreen::PlayThrough() {
                                                        Require(error, "Opening the store");
                                                        container = opened;
                                                    }});
-    co_await Until([&] { return container.has_value(); }, "Opening the store");
+    if (!co_await Until([&] { return container.has_value(); }, "Opening the store", open)) co_return;
     (*container)->setValue("greeting", "Hello again");
     Require((*container)->update(), "Storing");
     const auto kept = (*container)->getValue("greeting");
     if (kept != "Hello again") throw runtime::InvalidOperationError("The store gave back something else.");
-    Say("Stored and read back \"" + *kept + "\".");
+    self->Say("Stored and read back \"" + *kept + "\".");
 
     using ostra::notifications::NotificationService;
     std::optional<std::string> heard;
@@ -135,22 +164,22 @@ runtime::Task<> AccountScreen::PlayThrough() {
     std::optional<bool> allowed;
     Require(local->registerForLocalNotifications({[&](Outcome error, bool yes) { allowed = yes && !error; }}),
             "Asking to notify");
-    co_await Until([&] { return allowed.has_value(); }, "Asking to notify");
+    if (!co_await Until([&] { return allowed.has_value(); }, "Asking to notify", open)) co_return;
     ostra::notifications::LocalNotificationManager::LocalNotification notification;
     notification.title = "Welcome back";
     notification.message = "Your squad is waiting.";
     notification.fireTime.emplace();  // at once
     Require(local->scheduleNotification(notification, {[](auto, Outcome error) { Require(error, "Scheduling"); }}),
             "Scheduling");
-    co_await Until([&] { return heard.has_value(); }, "The notification");
-    Say("Notified: \"" + *heard + "\".");
+    if (!co_await Until([&] { return heard.has_value(); }, "The notification", open)) co_return;
+    self->Say("Notified: \"" + *heard + "\".");
 
     std::optional<Outcome> loggedOut;
-    mLogin->logout({[&](Outcome error) { loggedOut = error; }}, kUserIndex);
-    co_await Until([&] { return loggedOut.has_value(); }, "Logging out");
+    service->logout({[&](Outcome error) { loggedOut = error; }}, kUserIndex);
+    if (!co_await Until([&] { return loggedOut.has_value(); }, "Logging out", open)) co_return;
     Require(*loggedOut, "Logging out");
     if (identity->isAuthenticated(kUserIndex)) throw runtime::InvalidOperationError("The logout left an identity.");
-    Say("Logged out.");
+    self->Say("Logged out.");
 }
 
 }  // namespace Demo

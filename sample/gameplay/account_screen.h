@@ -31,12 +31,22 @@ public:
     ~AccountScreen() override;
 
     [[nodiscard]] std::string Title() const override { return "Account"; }
+    /// Shows the log and the button that sets the player off on the road.
     void Open(engine::Node& root) override;
+    void Close() override { *mOpen = false; }
+    /// Clicks the button, then waits for the road's end.
     runtime::Task<> PlayThrough() override;
 
 private:
+    /// The road, step by step. It stops after the step at which the screen closes.
+    static runtime::Task<> Run(AccountScreen* self, std::shared_ptr<const bool> open);
+
     /// Adds a line to the screen's log.
     void Say(const std::string& line);
+
+    std::shared_ptr<bool> mOpen = std::make_shared<bool>(true);
+    engine::Ref<engine::Node> mStart;
+    std::optional<runtime::Task<>> mRoad;
 
     engine::Ref<Ostra::Foundation::Utilities::SdkLifeCycleHelper> mSdk;
     engine::Ref<engine::Text> mLog;
