@@ -42,6 +42,7 @@ using Game::DreyG2FileLoad;
 constexpr float kHalfWidth = 120.05F;
 constexpr float kHalfLength = 180.6F;
 constexpr float kLine = 0.7F;
+constexpr int kWorldLayer = 9;
 constexpr int kCrowdLayer = 20;
 constexpr int kNameLayer = 21;
 /// The stream's time stamps count tenths of a second.
@@ -197,6 +198,8 @@ public:
     engine::Ref<Game::DreyBallCamera> filming;
     engine::Ref<engine::Text> score;
     engine::Ref<engine::Text> caption;
+    engine::Ref<Node> world;
+    engine::Ref<Node> audience;
     std::vector<std::pair<std::int32_t, engine::Ref<Node>>> models;
     Game::ShowAnimators animators;
     int built = 0;
@@ -246,6 +249,9 @@ private:
             animators[showId] = model->GetOrAddComponent<Game::DreyAnimator>();
         }
         if (filming) filming->IsBeginPlay = true;
+        // What the builder and the stands added since has to be on the match's layer too.
+        if (world) SetLayerBelow(*world, kWorldLayer);
+        if (audience) SetLayerBelow(*audience, kCrowdLayer);
     }
 
     void ShowScore(const DreyG2FileLoad& loader) {
@@ -278,7 +284,7 @@ void MatchScreen::Open(engine::Node& root) {
     camera->farClip = 3000;
     camera->fieldOfView = 26;
     camera->background = {0.45F, 0.62F, 0.85F, 1};
-    camera->cullingMask = ~((1 << kCrowdLayer) | (1 << kNameLayer));
+    camera->cullingMask = 1 << kWorldLayer;
     view->SetPosition({-166.6F, 76, -3.7F});
     view->SetEulerAngles({25, 90, 0});
     view->AddComponent<Game::CameraStackMono>();
@@ -287,7 +293,7 @@ void MatchScreen::Open(engine::Node& root) {
     if (mInterfaceCamera) {
         mInterfaceCamera->clearsColor = false;
         mInterfaceMask = mInterfaceCamera->cullingMask;
-        mInterfaceCamera->cullingMask = 1 << root.Layer();
+        mInterfaceCamera->cullingMask &= ~((1 << kWorldLayer) | (1 << kCrowdLayer) | (1 << kNameLayer));
     }
 
     BuildPitch(mWorld);
@@ -331,6 +337,10 @@ void MatchScreen::Open(engine::Node& root) {
     auto& loader = DreyG2FileLoad::Instance();
     loader.IsEndPlay = false;
     loader.IsPausePlay = false;
+    driver->world = mWorld;
+    driver->audience = audience->GetNode().Parent();
+    SetLayerBelow(*mWorld, kWorldLayer);
+    SetLayerBelow(*driver->audience, kCrowdLayer);
     loader.OnStartDownload(base + "/Match/match.bin", (data / "Match" / "match.bin").string(),
                            [] { runtime::LogError("The match did not download."); });
     BuildPanel(root);
