@@ -311,7 +311,8 @@ TEST_F(PlayerPictures, ShowALineUpFromFrontAndBack) {
     camera->fieldOfView = 34;
     camera->cullingMask = ~(1 << kNameLayer);
     for (const auto& [name, position, turn] : {std::tuple{"front", engine::Vector3(0, 1.3F, 9.5F), 180.0F},
-                                               std::tuple{"back", engine::Vector3(0, 1.3F, -8.0F), 0.0F}}) {
+                                               std::tuple{"back", engine::Vector3(0, 1.3F, -8.0F), 0.0F},
+                                               std::tuple{"back_close", engine::Vector3(-2.48F, 1.3F, -2.2F), 0.0F}}) {
         camera->GetNode().SetPosition(position);
         camera->GetNode().SetEulerAngles({6, turn, 0});
         support::StepFrames();

@@ -44,8 +44,9 @@ engine::Ref<engine::Node> BuildNameCells(int layer) {
         rect->SetAnchoredPosition(
             {kCell.x * static_cast<float>(i % kColumns), kCell.y * static_cast<float>(i / kColumns)});
         const auto text = cell->AddComponent<engine::Text>();
-        text->SetFontSize(40);
-        text->SetAlignment(engine::TextAlignment::LowerCenter);
+        // High in the cell, since the arc lowers the outer letters.
+        text->SetFontSize(30);
+        text->SetAlignment(engine::TextAlignment::UpperCenter);
         cell->AddComponent<Game::DreyCircleText>()->Camera = camera;
     }
     container->ForEachNode([&](engine::Node& node) { node.SetLayer(layer); });
