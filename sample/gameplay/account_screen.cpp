@@ -136,7 +136,7 @@ runtime::Task<> AccountScreen::Run(AccountScreen* self, std::shared_ptr<const bo
     if (const auto& [response, error] = *account; error) {
         self->Say("Reading the account: " + error->reason.value_or("no answer"));
     } else {
-        const auto* record = response && response->content ? response->content.get() : nullptr;
+        const auto* record = response && response->content ? &*response->content : nullptr;
         self->Say("The account was made " + (record ? record->dateCreated.value_or("on an unknown day") : "?") + ".");
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -10,10 +11,11 @@ namespace support {
 
 namespace model = ostra::lumoid::grpc::model;
 
+/// Whether a slot holds one message.
 template <class T>
-struct IsBox : std::false_type {};
-template <class T>
-struct IsBox<model::Box<T>> : std::true_type {};
+struct IsNested : std::false_type {};
+template <model::MessageClass T>
+struct IsNested<std::optional<T>> : std::true_type {};
 
 /// Fills every slot of `message` with values that no other slot of the tree has: texts, two-element lists, two-entry
 /// maps, and nested messages filled in turn down to `depth` levels.
@@ -29,14 +31,14 @@ void FillField(Field& field, int& counter, int depth) {
         field = {{next(), next()}};
     } else if constexpr (std::is_same_v<Field, model::TextMap>) {
         field = {{{next(), next()}, {next(), next()}}};
-    } else if constexpr (IsBox<Field>::value) {
-        typename std::remove_cvref_t<decltype(*field)> nested{};
+    } else if constexpr (IsNested<Field>::value) {
+        typename Field::value_type nested{};
         if (depth > 0) Fill(nested, counter, depth - 1);
         field = std::move(nested);
     } else {
         field.emplace();
         for (int i = 0; i < 2; ++i) {
-            typename std::remove_cvref_t<decltype(*field->front())> element{};
+            typename Field::value_type::value_type::value_type element{};
             if (depth > 0) Fill(element, counter, depth - 1);
             field->emplace_back(std::move(element));
         }
@@ -61,9 +63,9 @@ template <class Message>
 
 template <class Field>
 bool SameField(const Field& a, const Field& b) {
-    if constexpr (IsBox<Field>::value) {
+    if constexpr (IsNested<Field>::value) {
         return (!a && !b) || (a && b && Same(*a, *b));
-    } else if constexpr (requires { a->front().get(); }) {
+    } else if constexpr (requires { a->front()->Serialize(); }) {
         if (a.has_value() != b.has_value()) return false;
         if (!a) return true;
         if (a->size() != b->size()) return false;

@@ -151,7 +151,7 @@ TEST_F(MessageTest, GivesNoBlockForAMessageWithoutFields) {
 }
 
 TEST_F(MessageTest, SendsAListWithANullElementAsNull) {
-    TournamentUsersType users{.platform = "pc", .userMapping = {{UserMapping{.lumoUser = "a"}, Box<UserMapping>()}}};
+    TournamentUsersType users{.platform = "pc", .userMapping = {{UserMapping{.lumoUser = "a"}, std::nullopt}}};
     void* block = users.Serialize();
     EXPECT_EQ(SlotOf(block, 8), nullptr);
     EXPECT_EQ(TextAt(block, 0), "pc");

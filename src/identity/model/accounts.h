@@ -9,10 +9,11 @@ namespace ostra::lumoid::grpc::model {
 
 // clang-format off
 #define IDENTITY_ACCOUNT_MESSAGES(M) \
+    M(ExtendStatus, (Text, inCompleteEmail), (Text, inCompletePhone)) \
     M(PidType, (Text, externalRefType), (Text, externalRefValue), (Text, pidId), (Text, userId), (Text, email), \
       (Text, emailStatus), (Text, password), (Text, currentPassword), (Text, csTempPassword), \
       (Text, csTempPassExpiryTime), (Text, strength), (Text, dob), (Text, country), (Text, language), \
-      (Text, locale), (Text, status), (Text, stopProcessStatus), (Box<ExtendStatus>, extendStatus), \
+      (Text, locale), (Text, status), (Text, stopProcessStatus), (Message<ExtendStatus>, extendStatus), \
       (Text, reasonCode), (Text, tosVersion), (Text, parentalEmail), (Text, thirdPartyOptin), (Text, globalOptin), \
       (Text, dateCreated), (Text, dateModified), (Text, lastAuthDate), (Text, registrationSource), \
       (Text, authenticationSource), (Text, showEmail), (Text, discoverableEmail), (Text, anonymousPid), \
@@ -21,7 +22,6 @@ namespace ostra::lumoid::grpc::model {
       (Text, passwordSignature), (Text, registrationCode), (Text, accountUpgradeCode), \
       (Text, passwordChangeSessionHash), (Text, tfaEnabled), (Text, userScore), (Text, phoneNumber), \
       (Text, phoneNumberStatus), (Text, phoneNumberType), (Text, regionCode), (Text, linkedPersonaId)) \
-    M(ExtendStatus, (Text, inCompleteEmail), (Text, inCompletePhone)) \
     M(PidUri, (Text, pidUri)) \
     M(EmailChangeRecordType, (Text, token), (Text, originalValue), (Text, newValue), (Text, status), \
       (Text, dateCreated)) \
@@ -37,8 +37,8 @@ namespace ostra::lumoid::grpc::model {
     M(ProxyIds, (Texts, proxyID)) \
     M(SecondaryEmailRequestType, (Text, userId), (Text, email)) \
     M(SecondaryEmailType, (Text, userId), (Text, status), (Text, email), (Text, lastModifiedDate)) \
-    M(TournamentUsersType, (Text, platform), (List<UserMapping>, userMapping)) \
     M(UserMapping, (Text, lumoUser), (Text, firstPartyUser)) \
+    M(TournamentUsersType, (Text, platform), (List<UserMapping>, userMapping)) \
     M(DeletePersonPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids), (Text, personas)) \
     M(DeletePersonPidResponse) \
@@ -50,10 +50,10 @@ namespace ostra::lumoid::grpc::model {
     M(GetEmailAddressCheckResponse, (Text, incompleteAccount)) \
     M(GetEmailChangeRecordsRequest, (Text, emailType), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults), (Text, pids)) \
-    M(GetEmailChangeRecordsResponse, (Box<EmailChangeRecordsType>, content)) \
+    M(GetEmailChangeRecordsResponse, (Message<EmailChangeRecordsType>, content)) \
     M(GetEmailHashRequest, (Text, id), (Text, hashtype), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults)) \
-    M(GetEmailHashResponse, (Box<EmailHashMappingType>, content)) \
+    M(GetEmailHashResponse, (Message<EmailHashMappingType>, content)) \
     M(GetForgotPasswordEmailRequest, (Text, email), (Text, isonetimecode), (Text, flow), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults), (Text, pids)) \
     M(GetForgotPasswordEmailResponse) \
@@ -65,56 +65,54 @@ namespace ostra::lumoid::grpc::model {
     M(GetPasswordCheckResponse, (Text, denylistedPassword)) \
     M(GetPidRequest, (Text, includeUnderage), (Text, showAgeGroup), (Text, varrowUserIp), (Text, extendedPids), \
       (Text, expandResults), (Text, varrowAdminuserid), (Text, pids)) \
-    M(GetPidResponse, (Box<PidType>, content)) \
+    M(GetPidResponse, (Message<PidType>, content)) \
     M(GetProxyIDV2Request, (Text, id), (Text, idType), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults)) \
-    M(GetProxyIDV2Response, (Box<ProxyIdMappingType>, content)) \
+    M(GetProxyIDV2Response, (Message<ProxyIdMappingType>, content)) \
     M(GetRegistrationIPRequest, (Text, varrowAdminuserid), (Text, expandResults), (Text, pids)) \
     M(GetRegistrationIPResponse, (Text, content)) \
     M(GetSecondaryEmailRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids)) \
-    M(GetSecondaryEmailResponse, (Box<SecondaryEmailType>, content)) \
+    M(GetSecondaryEmailResponse, (Message<SecondaryEmailType>, content)) \
     M(GetSecondaryEmailCodeRequest, (Text, email), (Text, xSENDSECONDARYEMAILCODE), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults), (Text, pids)) \
     M(GetSecondaryEmailCodeResponse, (Text, content)) \
     M(GetShortenKeyRequest, (Text, key), (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetShortenKeyResponse, (Box<ShortenKeyData>, content)) \
+    M(GetShortenKeyResponse, (Message<ShortenKeyData>, content)) \
     M(GetTournamentUserRequest, (Text, platform), (Text, teamId), (Text, eventId), (Text, tournamentId), \
       (Text, serviceLabel), (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, useMock)) \
-    M(GetTournamentUserResponse, (Box<TournamentUsersType>, content)) \
+    M(GetTournamentUserResponse, (Message<TournamentUsersType>, content)) \
     M(GetVarrowIDV2Request, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, getVarrowID)) \
-    M(GetVarrowIDV2Response, (Box<ProxyIdMappingType>, content)) \
+    M(GetVarrowIDV2Response, (Message<ProxyIdMappingType>, content)) \
     M(PostGetEmailHashesRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Box<VarrowIds>, content)) \
-    M(PostGetEmailHashesResponse, (Box<EmailHashMappingsType>, content)) \
+      (Message<VarrowIds>, content)) \
+    M(PostGetEmailHashesResponse, (Message<EmailHashMappingsType>, content)) \
     M(PostGetProxyIDsV2Request, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Box<VarrowIds>, content)) \
-    M(PostGetProxyIDsV2Response, (Box<ProxyIdMappingsType>, content)) \
+      (Message<VarrowIds>, content)) \
+    M(PostGetProxyIDsV2Response, (Message<ProxyIdMappingsType>, content)) \
     M(PostGetVarrowIDsV2Request, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Box<ProxyIds>, content)) \
-    M(PostGetVarrowIDsV2Response, (Box<ProxyIdMappingsType>, content)) \
+      (Message<ProxyIds>, content)) \
+    M(PostGetVarrowIDsV2Response, (Message<ProxyIdMappingsType>, content)) \
     M(PostShortenKeyRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, sendMessage), (Text, skipPhoneValidation), (Text, includeUrl), (Box<ShortenKeyData>, content)) \
-    M(PostShortenKeyResponse, (Box<PostShortenKeyResponseType>, content)) \
+      (Text, sendMessage), (Text, skipPhoneValidation), (Text, includeUrl), (Message<ShortenKeyData>, content)) \
+    M(PostShortenKeyResponse, (Message<PostShortenKeyResponseType>, content)) \
     M(PostUserRequest, (Text, versionIdentity), (Text, cSRID), (Text, qaCreateDate), (Text, varrowAdminuserid), \
-      (Text, expandResults), (Box<PidType>, content)) \
-    M(PostUserResponse, (Text, denylistedPassword), (Box<PidUri>, content)) \
+      (Text, expandResults), (Message<PidType>, content)) \
+    M(PostUserResponse, (Text, denylistedPassword), (Message<PidUri>, content)) \
     M(PutResetPasswordPidRequest, (Text, versionIdentity), (Text, expirationTime), (Text, sendEmail), \
       (Text, varrowAdminuserid), (Text, expandResults), (Text, pids)) \
     M(PutResetPasswordPidResponse) \
     M(PutResetUserRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), (Text, pids)) \
     M(PutResetUserResponse) \
     M(PutSecondaryEmailRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<SecondaryEmailRequestType>, content)) \
-    M(PutSecondaryEmailResponse, (Box<SecondaryEmailType>, content)) \
+      (Text, pids), (Message<SecondaryEmailRequestType>, content)) \
+    M(PutSecondaryEmailResponse, (Message<SecondaryEmailType>, content)) \
     M(PutUserPhoneNumberRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<PidType>, content)) \
-    M(PutUserPhoneNumberResponse, (Box<PidUri>, content))
+      (Text, pids), (Message<PidType>, content)) \
+    M(PutUserPhoneNumberResponse, (Message<PidUri>, content))
 // clang-format on
-
-IDENTITY_ACCOUNT_MESSAGES(IDENTITY_FORWARD_MESSAGE)
 
 /// The metadata of a short key, kept sorted by key. `MetadataEntry` is the record of one entry, which nothing carries:
 /// the metadata crosses as a map.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -29,15 +31,42 @@ void* Serialize(const Owner& message) {
     }
 }
 
-/// Most slots are texts; each is read straight into its field.
-inline void ReadText(const std::byte* at, Text& field) {
+/// A text or a nested message is read straight into its field, where it stays.
+template <class Value>
+void ReadInPlace(const std::byte* at, std::optional<Value>& field) {
     void* block = bridge::LoadSlot(at);
     if (!block) {
         field.reset();
         return;
     }
     if (!field) field.emplace();
-    if (!bridge::Bridge<std::string>::Read(block, *field)) field.reset();
+    if (!bridge::Bridge<Value>::Read(block, *field)) field.reset();
+}
+
+template <class Field>
+struct IsList : std::false_type {};
+template <class Record>
+struct IsList<List<Record>> : std::true_type {};
+
+/// A list of messages is read element by element into the list, where each stays. A zero slot is a null element.
+template <class Record>
+void ReadList(const std::byte* at, List<Record>& field) {
+    void* block = bridge::LoadSlot(at);
+    if (!block) {
+        field.reset();
+        return;
+    }
+    const std::int32_t count = bridge::LoadCount(block);
+    auto& elements = field.emplace();
+    // The count comes from the native side; the reservation does not trust it beyond a sane size.
+    elements.reserve(static_cast<std::size_t>(std::clamp(count, 0, 1 << 16)));
+    const auto* slots = static_cast<const std::byte*>(block) + 4;
+    for (std::int32_t i = 0; i < count; ++i) {
+        void* element = bridge::LoadSlot(slots + static_cast<std::ptrdiff_t>(i) * bridge::kSlot);
+        auto& read = elements.emplace_back();
+        if (element) bridge::Bridge<Record>::Read(element, read.emplace());
+    }
+    Ostra::Foundation::Utilities::BridgeAllocator::Deallocate(block);
 }
 
 template <class Owner>
@@ -45,8 +74,11 @@ void Deserialize(Owner& message, void* block) {
     if (!block) return;
     const auto* at = static_cast<const std::byte*>(block);
     VisitSlots(message, [&](auto& field) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, Text>) {
-            ReadText(at, field);
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, Text> || MessageClass<typename Field::value_type>) {
+            ReadInPlace(at, field);
+        } else if constexpr (IsList<Field>::value) {
+            ReadList(at, field);
         } else {
             bridge::ReadPart(at, field);
         }

@@ -40,43 +40,41 @@ namespace ostra::lumoid::grpc::model {
     M(DeleteUserExternalRefPidResponse) \
     M(GetBulkUserExternalRefByUserPidRequest, (Text, pid), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults)) \
-    M(GetBulkUserExternalRefByUserPidResponse, (Box<ExternalRefResponseTypes>, content)) \
+    M(GetBulkUserExternalRefByUserPidResponse, (Message<ExternalRefResponseTypes>, content)) \
     M(GetDirectUserExternalRefPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids), (Text, externalref)) \
-    M(GetDirectUserExternalRefPidResponse, (Box<ExternalReferenceType>, content)) \
+    M(GetDirectUserExternalRefPidResponse, (Message<ExternalReferenceType>, content)) \
     M(GetFirstPartyProfileRequest, (Text, xonetoken), (Text, ps4Ticket), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetFirstPartyProfileResponse, (Box<FirstPartyProfileType>, content)) \
+    M(GetFirstPartyProfileResponse, (Message<FirstPartyProfileType>, content)) \
     M(GetIndirectUserExternalRefByUserPidRequest, (Text, externalRefValue), (Text, externalRefType), \
       (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), (Text, pids)) \
-    M(GetIndirectUserExternalRefByUserPidResponse, (Box<ExternalReferencesType>, content)) \
+    M(GetIndirectUserExternalRefByUserPidResponse, (Message<ExternalReferencesType>, content)) \
     M(GetIndirectUserExternalRefPidRequest, (Text, externalRefType), (Text, externalRefValue), \
       (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetIndirectUserExternalRefPidResponse, (Box<ExternalReferencesType>, content)) \
+    M(GetIndirectUserExternalRefPidResponse, (Message<ExternalReferencesType>, content)) \
     M(GetUserExternalRefTypesRequest, (Text, versionIdentity)) \
-    M(GetUserExternalRefTypesResponse, (Box<PidExternalRefTypes>, content)) \
+    M(GetUserExternalRefTypesResponse, (Message<PidExternalRefTypes>, content)) \
     M(MigrateUserExternalRefByUserPidRequest, (Text, externalRefType), (Text, excludeExternalRefValue), \
       (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), (Text, pids)) \
     M(MigrateUserExternalRefByUserPidResponse) \
     M(PostClientMigrationRecordRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Box<MultiClientMigrationRecordsType>, content)) \
-    M(PostClientMigrationRecordResponse, (Box<ClientMigrationRecordsType>, content)) \
+      (Message<MultiClientMigrationRecordsType>, content)) \
+    M(PostClientMigrationRecordResponse, (Message<ClientMigrationRecordsType>, content)) \
     M(PostCreatePidMobileLinkRequest, (Text, platformType), (Text, platformID), (Text, advertisedID), \
       (Text, country), (Text, dob), (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids)) \
-    M(PostCreatePidMobileLinkResponse, (Box<UserDeviceMappingType>, content)) \
+    M(PostCreatePidMobileLinkResponse, (Message<UserDeviceMappingType>, content)) \
     M(PostFirstPartyRegistrationRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Box<FirstPartyRegistrationType>, content)) \
+      (Message<FirstPartyRegistrationType>, content)) \
     M(PostFirstPartyRegistrationResponse) \
     M(PostUserExternalRefPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<ExternalReferenceRequestType>, content)) \
+      (Text, pids), (Message<ExternalReferenceRequestType>, content)) \
     M(PostUserExternalRefPidResponse, (Text, content)) \
     M(PutUserExternalRefPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Text, externalref), (Box<ExternalReferenceRequestType>, content)) \
+      (Text, pids), (Text, externalref), (Message<ExternalReferenceRequestType>, content)) \
     M(PutUserExternalRefPidResponse, (Text, content))
 // clang-format on
-
-IDENTITY_EXTERNAL_REFERENCE_MESSAGES(IDENTITY_FORWARD_MESSAGE)
 
 IDENTITY_EXTERNAL_REFERENCE_MESSAGES(IDENTITY_DECLARE_MESSAGE)
 

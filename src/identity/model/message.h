@@ -7,7 +7,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "account_sdk/bridge/box.h"
 #include "account_sdk/bridge/marshal.h"
 
 /// Identity messages: the requests, responses and records of the identity service, as plain data.
@@ -27,15 +26,16 @@
 /// Messages have no shared state: one thread at a time may touch an instance.
 namespace ostra::lumoid::grpc::model {
 
-using Ostra::Foundation::Utilities::Box;
-
 /// A string slot.
 using Text = std::optional<std::string>;
 /// A list of strings.
 using Texts = std::optional<std::vector<std::string>>;
-/// A list of messages of one class.
-template <class Message>
-using List = std::optional<std::vector<Box<Message>>>;
+/// A message slot.
+template <class Record>
+using Message = std::optional<Record>;
+/// A list of messages of one class; an element may be null.
+template <class Record>
+using List = std::optional<std::vector<std::optional<Record>>>;
 /// A map from string to string, kept sorted by key.
 using TextMap = std::optional<std::map<std::string, std::string>>;
 
@@ -64,7 +64,7 @@ constexpr std::size_t kSlotCount = decltype(Owner::Slots())::kCount;
 
 /// What every message class is; the marshaller writes and reads these as blocks.
 template <class T>
-concept Message = requires(const T& message, T& target, void* block) {
+concept MessageClass = requires(const T& message, T& target, void* block) {
     typename T::IdentityMessageTag;
     { message.Serialize() } -> std::same_as<void*>;
     target.Deserialize(block);
@@ -75,7 +75,7 @@ concept Message = requires(const T& message, T& target, void* block) {
 
 namespace Ostra::Foundation::Utilities::bridge {
 
-template <ostra::lumoid::grpc::model::Message T>
+template <ostra::lumoid::grpc::model::MessageClass T>
 struct Bridge<T> {
     static constexpr bool kInline = false;
     static constexpr bool kBlock = true;
@@ -88,15 +88,6 @@ struct Bridge<T> {
         return true;
     }
     static void Discard(void* block) { T::Discard(block); }
-};
-
-/// A nested message is read in its box, where it stays.
-template <ostra::lumoid::grpc::model::Message T>
-struct Bridge<Box<T>> : NullableBridge<Box<T>, T> {
-    static bool Read(void* block, Box<T>& value) {
-        if (!value) value = T();
-        return Bridge<T>::Read(block, *value);
-    }
 };
 
 }  // namespace Ostra::Foundation::Utilities::bridge
@@ -121,12 +112,11 @@ struct Bridge<Box<T>> : NullableBridge<Box<T>, T> {
     void Deserialize(void* block);                                                                          \
     static void Discard(void* block);
 
-/// A table row as a struct, and as a forward declaration.
+/// A table row as a struct. A row comes after those of the messages that its slots hold.
 #define IDENTITY_DECLARE_MESSAGE(Name, ...) \
     struct Name {                           \
         IDENTITY_SLOTS(Name, __VA_ARGS__)   \
     };
-#define IDENTITY_FORWARD_MESSAGE(Name, ...) struct Name;
 
 #define IDENTITY_SLOT_MEMBER(Name, slot) IDENTITY_SLOT_MEMBER_ slot
 #define IDENTITY_SLOT_MEMBER_(Kind, field) Kind field;

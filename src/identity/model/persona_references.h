@@ -37,50 +37,48 @@ namespace ostra::lumoid::grpc::model {
     M(DeletePersonaRefByIdResponse) \
     M(GetBulkAuthenticatorLinksConflictLightRequest, (Text, personaNamespace), (Text, authenticatorPidIds), \
       (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetBulkAuthenticatorLinksConflictLightResponse, (Box<GameStateChoicesType>, content)) \
+    M(GetBulkAuthenticatorLinksConflictLightResponse, (Message<GameStateChoicesType>, content)) \
     M(GetBulkGetAuthenticatorLinksRequest, (Text, authenticatorPidIds), (Text, status), (Text, personaNamespace), \
       (Text, expandResults), (Text, includeDeviceId), (Text, varrowUserIp), (Text, varrowAdminuserid)) \
-    M(GetBulkGetAuthenticatorLinksResponse, (Box<PidGamePersonaMappingsType>, content)) \
+    M(GetBulkGetAuthenticatorLinksResponse, (Message<PidGamePersonaMappingsType>, content)) \
     M(GetDirectPersonaRefRequest, (Text, varrowAdminuserid), (Text, expandResults), (Text, versionIdentity), \
       (Text, personas), (Text, externalref)) \
-    M(GetDirectPersonaRefResponse, (Box<PersonaExternalReference>, content)) \
+    M(GetDirectPersonaRefResponse, (Message<PersonaExternalReference>, content)) \
     M(GetIndirectAuthenticatorLinksRequest, (Text, personaNamespace), (Text, status), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults), (Text, pids)) \
-    M(GetIndirectAuthenticatorLinksResponse, (Box<PidGamePersonaMappingsType>, content)) \
+    M(GetIndirectAuthenticatorLinksResponse, (Message<PidGamePersonaMappingsType>, content)) \
     M(GetIndirectPersonaRefRequest, (Text, externalRefType), (Text, externalRefValue), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetIndirectPersonaRefResponse, (Box<PersonaReferences>, content)) \
+    M(GetIndirectPersonaRefResponse, (Message<PersonaReferences>, content)) \
     M(GetIndirectPersonaRefByPersonaRequest, (Text, externalRefType), (Text, externalRefValue), \
       (Text, varrowAdminuserid), (Text, expandResults), (Text, versionIdentity), (Text, personas)) \
-    M(GetIndirectPersonaRefByPersonaResponse, (Box<PersonaReferences>, content)) \
+    M(GetIndirectPersonaRefByPersonaResponse, (Message<PersonaReferences>, content)) \
     M(GetPersonaExternalRefTypesPidRequest, (Text, versionIdentity)) \
-    M(GetPersonaExternalRefTypesPidResponse, (Box<PersonaExternalRefType>, content)) \
+    M(GetPersonaExternalRefTypesPidResponse, (Message<PersonaExternalRefType>, content)) \
     M(PostAuthenticatorLinksRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Box<PidGamePersonaMappingType>, content)) \
-    M(PostAuthenticatorLinksResponse, (Box<PidGamePersonaMappingsType>, content)) \
+      (Message<PidGamePersonaMappingType>, content)) \
+    M(PostAuthenticatorLinksResponse, (Message<PidGamePersonaMappingsType>, content)) \
     M(PostIndirectGetBulkAuthenticatorLinksRequest, (Text, versionIdentity), (Text, varrowAdminuserid), \
-      (Text, expandResults), (Box<BulkAuthenticatorLinksRequest>, content)) \
-    M(PostIndirectGetBulkAuthenticatorLinksResponse, (Box<PidInfosType>, content)) \
+      (Text, expandResults), (Message<BulkAuthenticatorLinksRequest>, content)) \
+    M(PostIndirectGetBulkAuthenticatorLinksResponse, (Message<PidInfosType>, content)) \
     M(PostIndirectGetBulkPidPersonaExtRefRequest, (Text, versionIdentity), (Text, varrowAdminuserid), \
-      (Text, expandResults), (Box<BulkPidPersonaExtRefRequest>, content)) \
-    M(PostIndirectGetBulkPidPersonaExtRefResponse, (Box<PidInfosType>, content)) \
+      (Text, expandResults), (Message<BulkPidPersonaExtRefRequest>, content)) \
+    M(PostIndirectGetBulkPidPersonaExtRefResponse, (Message<PidInfosType>, content)) \
     M(PostPersonaRefRequest, (Text, externalRefType), (Text, externalRefValue), (Text, externalref), \
       (Text, discoverable), (Text, externalAccountVisible), (Text, xboxLinkingStatus), (Text, ps3LinkingStatus), \
       (Text, ps4LinkingStatus), (Text, ps5LinkingStatus), (Text, stadiaLinkingStatus), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults), (Text, personas)) \
-    M(PostPersonaRefResponse, (Box<PersonaExternalReference>, content)) \
+    M(PostPersonaRefResponse, (Message<PersonaExternalReference>, content)) \
     M(PutPersonaRefRequest, (Text, externalRefType), (Text, externalRefValue), (Text, discoverable), \
       (Text, externalAccountVisible), (Text, xboxLinkingStatus), (Text, xboxoneLinkingStatus), \
       (Text, ps3LinkingStatus), (Text, ps4LinkingStatus), (Text, ps5LinkingStatus), (Text, stadiaLinkingStatus), \
       (Text, varrowAdminuserid), (Text, expandResults), (Text, versionIdentity), (Text, personas), \
       (Text, externalref)) \
-    M(PutPersonaRefResponse, (Box<PersonaExternalReference>, content)) \
+    M(PutPersonaRefResponse, (Message<PersonaExternalReference>, content)) \
     M(PutRelinkPersonaRequest, (Text, targetUserId), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults), (Text, personas)) \
     M(PutRelinkPersonaResponse, (Text, content))
 // clang-format on
-
-IDENTITY_PERSONA_REFERENCE_MESSAGES(IDENTITY_FORWARD_MESSAGE)
 
 IDENTITY_PERSONA_REFERENCE_MESSAGES(IDENTITY_DECLARE_MESSAGE)
 

@@ -15,6 +15,8 @@ namespace ostra::lumoid::grpc::model {
       (Text, transientMode)) \
     M(BetaType, (Text, franchise)) \
     M(BulkPidIdNotFoundType, (Texts, pidId)) \
+    M(PellarPrivacySettingType, (Text, userId), (Text, facebookDiscoverable), (Text, psnIdDiscoverable), \
+      (Text, xboxTagDiscoverable), (Text, emailTagDiscoverable), (Text, showRealName)) \
     M(BulkPidPrivacySettingType, (List<PellarPrivacySettingType>, pellarPrivacySetting)) \
     M(EntryElement, (Text, profileType), (Text, _value)) \
     M(GameBetasPreferencesType, (List<BetaType>, betaType)) \
@@ -22,26 +24,24 @@ namespace ostra::lumoid::grpc::model {
       (Text, mobileOptin), (Text, mobileVerified), (Text, mobileOrigin), (Text, mobileUserAgent), \
       (Text, mobileMktgOptin)) \
     M(NameProfileRequest, (Text, firstName), (Text, lastName)) \
-    M(PellarPrivacySettingType, (Text, userId), (Text, facebookDiscoverable), (Text, psnIdDiscoverable), \
-      (Text, xboxTagDiscoverable), (Text, emailTagDiscoverable), (Text, showRealName)) \
     M(PidDefaultsProfileRequest, (Text, defaultBillingAccountId), (Text, defaultPersonaId)) \
     M(PidPrivacySettingsType, (Text, facebookDiscoverable), (Text, psnIdDiscoverable), (Text, xboxTagDiscoverable), \
       (Text, showRealName), (Text, shareAchievements), (Text, showPresence), (Text, showPersona), (Text, showEmail), \
       (Text, emailDiscoverable), (Text, steamNameDiscoverable)) \
     M(PidProfileEntryType, (Text, pidUri), (Text, entryId), (Text, entryCategory), \
       (List<EntryElement>, entryElement)) \
-    M(PidProfileRequestType, (Box<MobileProfileRequest>, mobileInfo), (Box<NameProfileRequest>, nameInfo), \
-      (Box<SecurityQAProfileRequest>, securityQAInfo), (Text, gender), (Box<AddressProfileRequest>, addressInfo), \
-      (Box<PidDefaultsProfileRequest>, pidDefaultsInfo), (Box<SafeChildProfileRequest>, safeChildInfo), \
-      (Box<SurverySubsReviewRating>, surveySubsRating)) \
+    M(SecurityQAProfileRequest, (Text, secQuestion), (Text, secAnswer), (Text, secQuestion2), (Text, secAnswer2), \
+      (Text, secQuestion3), (Text, secAnswer3)) \
+    M(SafeChildProfileRequest, (Text, firstName), (Text, state), (Text, gender)) \
+    M(SurverySubsReviewRating, (Text, surveySubsSelfRating), (Text, surveySubsRecRating), \
+      (Text, surveyCancelReason)) \
+    M(PidProfileRequestType, (Message<MobileProfileRequest>, mobileInfo), (Message<NameProfileRequest>, nameInfo), \
+      (Message<SecurityQAProfileRequest>, securityQAInfo), (Text, gender), \
+      (Message<AddressProfileRequest>, addressInfo), (Message<PidDefaultsProfileRequest>, pidDefaultsInfo), \
+      (Message<SafeChildProfileRequest>, safeChildInfo), (Message<SurverySubsReviewRating>, surveySubsRating)) \
     M(PidProfilesType, (Texts, pidProfileUri), (List<PidProfileEntryType>, pidProfileEntry)) \
     M(ProfileInfoCategories, (Texts, profileInfoCategory)) \
     M(ProfileInfoTypes, (Texts, profileInfoType)) \
-    M(SafeChildProfileRequest, (Text, firstName), (Text, state), (Text, gender)) \
-    M(SecurityQAProfileRequest, (Text, secQuestion), (Text, secAnswer), (Text, secQuestion2), (Text, secAnswer2), \
-      (Text, secQuestion3), (Text, secAnswer3)) \
-    M(SurverySubsReviewRating, (Text, surveySubsSelfRating), (Text, surveySubsRecRating), \
-      (Text, surveyCancelReason)) \
     M(SecondChanceOptInType, (Text, status)) \
     M(Tos, (Text, tosId), (Text, pidUri), (Text, tosAccepted), (Text, dateAccepted)) \
     M(TosUrisType, (Texts, tosUri), (List<Tos>, tos)) \
@@ -57,59 +57,57 @@ namespace ostra::lumoid::grpc::model {
       (Text, pids), (Text, category), (Text, entryid)) \
     M(GetDirectUserProfilePidResponse) \
     M(GetDirectUserTosPidRequest, (Text, varrowAdminuserid), (Text, expandResults), (Text, tos)) \
-    M(GetDirectUserTosPidResponse, (Box<Tos>, content)) \
+    M(GetDirectUserTosPidResponse, (Message<Tos>, content)) \
     M(GetGameBetasPreferenceRequest, (Text, franchise), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults), (Text, pids)) \
-    M(GetGameBetasPreferenceResponse, (Box<BetaType>, content)) \
+    M(GetGameBetasPreferenceResponse, (Message<BetaType>, content)) \
     M(GetIndirectUserPrivacySettingPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults), (Text, pids)) \
-    M(GetIndirectUserPrivacySettingPidResponse, (Box<PidPrivacySettingsType>, content)) \
+    M(GetIndirectUserPrivacySettingPidResponse, (Message<PidPrivacySettingsType>, content)) \
     M(GetIndirectUserProfilePidRequest, (Text, expandResults), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, pids)) \
-    M(GetIndirectUserProfilePidResponse, (Box<PidProfilesType>, content)) \
+    M(GetIndirectUserProfilePidResponse, (Message<PidProfilesType>, content)) \
     M(GetIndirectUserTosPidRequest, (Text, tosAccepted), (Text, versionIdentity), (Text, expandResults), \
       (Text, varrowAdminuserid), (Text, pids)) \
-    M(GetIndirectUserTosPidResponse, (Box<TosUrisType>, content)) \
+    M(GetIndirectUserTosPidResponse, (Message<TosUrisType>, content)) \
     M(GetOptInPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), (Text, pids), \
       (Text, optins)) \
     M(GetOptInPidResponse, (Text, content)) \
     M(GetSecondChanceOptInRequest, (Text, franchise), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults), (Text, pids)) \
-    M(GetSecondChanceOptInResponse, (Box<SecondChanceOptInType>, content)) \
+    M(GetSecondChanceOptInResponse, (Message<SecondChanceOptInType>, content)) \
     M(GetUserProfileInfoCategoriesPidRequest, (Text, versionIdentity)) \
-    M(GetUserProfileInfoCategoriesPidResponse, (Box<ProfileInfoCategories>, content)) \
+    M(GetUserProfileInfoCategoriesPidResponse, (Message<ProfileInfoCategories>, content)) \
     M(GetUserProfileInfoTypesPidRequest, (Text, profileInfoCategory), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetUserProfileInfoTypesPidResponse, (Box<ProfileInfoTypes>, content)) \
-    M(PostAddressPidRequest, (Text, versionIdentity), (Text, pids), (Box<AddressRequestType>, content)) \
+    M(GetUserProfileInfoTypesPidResponse, (Message<ProfileInfoTypes>, content)) \
+    M(PostAddressPidRequest, (Text, versionIdentity), (Text, pids), (Message<AddressRequestType>, content)) \
     M(PostAddressPidResponse, (Text, content)) \
     M(PostBulkPidPrivacySettingRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, source), (Box<BulkPidPrivacySettingType>, content)) \
-    M(PostBulkPidPrivacySettingResponse, (Box<BulkPidIdNotFoundType>, content)) \
+      (Text, source), (Message<BulkPidPrivacySettingType>, content)) \
+    M(PostBulkPidPrivacySettingResponse, (Message<BulkPidIdNotFoundType>, content)) \
     M(PostGameBetasPreferenceRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<GameBetasPreferencesType>, content)) \
+      (Text, pids), (Message<GameBetasPreferencesType>, content)) \
     M(PostGameBetasPreferenceResponse) \
     M(PostOptInPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), (Text, pids), \
       (Text, optins)) \
     M(PostOptInPidResponse, (Text, content)) \
     M(PostUserPrivacySettingPidRequest, (Text, source), (Text, versionIdentity), (Text, varrowAdminuserid), \
-      (Text, expandResults), (Text, pids), (Box<PidPrivacySettingsType>, content)) \
-    M(PostUserPrivacySettingPidResponse, (Box<PidPrivacySettingsType>, content)) \
+      (Text, expandResults), (Text, pids), (Message<PidPrivacySettingsType>, content)) \
+    M(PostUserPrivacySettingPidResponse, (Message<PidPrivacySettingsType>, content)) \
     M(PostUserProfilePidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<PidProfileEntryType>, content)) \
+      (Text, pids), (Message<PidProfileEntryType>, content)) \
     M(PostUserProfilePidResponse) \
     M(PostUserTosPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<Tos>, content)) \
+      (Text, pids), (Message<Tos>, content)) \
     M(PostUserTosPidResponse, (Text, content)) \
     M(PutUserPrivacySettingPidRequest, (Text, versionIdentity), (Text, source), (Text, varrowAdminuserid), \
       (Text, expandResults), (Text, pids)) \
-    M(PutUserPrivacySettingPidResponse, (Box<PidPrivacySettingsType>, content)) \
+    M(PutUserPrivacySettingPidResponse, (Message<PidPrivacySettingsType>, content)) \
     M(PutUserProfilePidRequest, (Text, varrowAdminuserid), (Text, expandResults), (Text, pids), (Text, category), \
-      (Text, entryid), (Box<PidProfileRequestType>, content)) \
-    M(PutUserProfilePidResponse, (Box<PidProfileEntryType>, content))
+      (Text, entryid), (Message<PidProfileRequestType>, content)) \
+    M(PutUserProfilePidResponse, (Message<PidProfileEntryType>, content))
 // clang-format on
-
-IDENTITY_PROFILE_MESSAGES(IDENTITY_FORWARD_MESSAGE)
 
 IDENTITY_PROFILE_MESSAGES(IDENTITY_DECLARE_MESSAGE)
 

@@ -13,14 +13,14 @@ namespace ostra::lumoid::grpc::model {
 #define IDENTITY_SEARCH_MESSAGES(M) \
     M(PidsType, (Texts, pidUri), (List<PidType>, pid)) \
     M(PidPersonas, (Texts, personaUri), (List<PidPersonaType>, persona)) \
-    M(CountriesType, (List<CountryType>, country)) \
     M(CountryType, (Text, twoLetterCode), (Text, threeLetterCode), (Text, description), (Text, billable), \
       (Text, banned)) \
-    M(MultiUserListType, (List<MultiUserType>, user)) \
+    M(CountriesType, (List<CountryType>, country)) \
     M(MultiUserType, (Text, id), (Text, country)) \
+    M(MultiUserListType, (List<MultiUserType>, user)) \
     M(OptinsType, (Texts, optin)) \
-    M(BulkPellarAccountType, (List<PellarAccountType>, pellarAccount)) \
     M(PellarAccountType, (Text, userId), (Text, personaId), (Text, lumoId), (Text, firstName), (Text, lastName)) \
+    M(BulkPellarAccountType, (List<PellarAccountType>, pellarAccount)) \
     M(RelationshipRequestType, (Text, relatedPidType), (Text, relatedPidId)) \
     M(RelationshipType, (Text, relationshipUri), (Text, pidUri), (Text, relatedPidType), (Text, relatedPidUri)) \
     M(DeleteRelationshipRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
@@ -28,49 +28,47 @@ namespace ostra::lumoid::grpc::model {
     M(DeleteRelationshipResponse) \
     M(GetBulkSearchPellarAccountRequest, (Text, userId), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults)) \
-    M(GetBulkSearchPellarAccountResponse, (Box<BulkPellarAccountType>, content)) \
+    M(GetBulkSearchPellarAccountResponse, (Message<BulkPellarAccountType>, content)) \
     M(GetMultiSearchUserRequest, (Text, ids), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults)) \
-    M(GetMultiSearchUserResponse, (Box<MultiUserListType>, content)) \
+    M(GetMultiSearchUserResponse, (Message<MultiUserListType>, content)) \
     M(GetPidSearchableRequest, (Text, type), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults), (Text, pids)) \
     M(GetPidSearchableResponse) \
     M(GetRefauthUsersRequest, (Text, versionIdentity)) \
-    M(GetRefauthUsersResponse, (Box<PidsType>, content)) \
+    M(GetRefauthUsersResponse, (Message<PidsType>, content)) \
     M(GetRelationshipRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, relationships)) \
-    M(GetRelationshipResponse, (Box<RelationshipType>, content)) \
+    M(GetRelationshipResponse, (Message<RelationshipType>, content)) \
     M(GetSearchCountryPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetSearchCountryPidResponse, (Box<CountriesType>, content)) \
+    M(GetSearchCountryPidResponse, (Message<CountriesType>, content)) \
     M(GetSearchHistoricalPidRequest, (Text, email), (Text, emailType), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetSearchHistoricalPidResponse, (Box<PidsType>, content)) \
+    M(GetSearchHistoricalPidResponse, (Message<PidsType>, content)) \
     M(GetSearchOptInPidRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids)) \
-    M(GetSearchOptInPidResponse, (Box<OptinsType>, content)) \
+    M(GetSearchOptInPidResponse, (Message<OptinsType>, content)) \
     M(GetSearchPersonaRequest, (Text, anonymousId), (Text, displayName), (Text, namespaceName), (Text, status), \
       (Text, statusReasonCode), (Text, showPersona), (Text, externalRefType), (Text, externalRefValue), \
       (Text, isVisible), (Text, varrowUserIp), (Text, expandResults), (Text, pageSize), (Text, showPersonaNickname), \
       (Text, pageNumber), (Text, advancedsearchEnabled), (Text, showAnonymousId), (Text, searchCaseinsensitive), \
       (Text, varrowAdminuserid), (Text, pids)) \
-    M(GetSearchPersonaResponse, (Box<PidPersonas>, content)) \
+    M(GetSearchPersonaResponse, (Message<PidPersonas>, content)) \
     M(GetSearchPersonaByDisplayNameRequest, (Text, anonymousId), (Text, versionIdentity), (Text, expandResults), \
       (Text, advancedsearchEnabled), (Text, searchCaseinsensitive), (Text, varrowRequestorid), \
       (Text, varrowAdminuserid), (Text, showAnonymousId)) \
-    M(GetSearchPersonaByDisplayNameResponse, (Box<PidPersonas>, content)) \
+    M(GetSearchPersonaByDisplayNameResponse, (Message<PidPersonas>, content)) \
     M(GetSearchRelationshipRequest, (Text, expandResults), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, pids)) \
     M(GetSearchRelationshipResponse) \
     M(GetSearchUserRequest, (Text, pidId), (Text, email), (Text, password), (Text, machineProfile), \
       (Text, phoneNumber), (Text, regionCode), (Text, secondaryEmail), (Text, versionIdentity), \
       (Text, varrowAdminuserid), (Text, expandResults)) \
-    M(GetSearchUserResponse, (Text, incompleteAccount), (Text, userAttachedStatus), (Box<PidsType>, content)) \
+    M(GetSearchUserResponse, (Text, incompleteAccount), (Text, userAttachedStatus), (Message<PidsType>, content)) \
     M(PostRelationshipRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<RelationshipRequestType>, content)) \
+      (Text, pids), (Message<RelationshipRequestType>, content)) \
     M(PostRelationshipResponse, (Text, content))
 // clang-format on
-
-IDENTITY_SEARCH_MESSAGES(IDENTITY_FORWARD_MESSAGE)
 
 IDENTITY_SEARCH_MESSAGES(IDENTITY_DECLARE_MESSAGE)
 

@@ -19,59 +19,57 @@ namespace ostra::lumoid::grpc::model {
       (Text, modifiedBy), (Text, title), (Text, endDate), (Text, reasons), (Text, readOnly), (Text, comments), \
       (Text, lastModifiedByClientId), (Text, dateCreated), (Text, createdBy), (Text, platform)) \
     M(SingleUserAttachedStatusesType, (List<SingleUserAttachedStatusType>, userAttachedStatus)) \
-    M(UserAttachedStatusType, (Text, pidId), (Text, type), (Text, franchise), (Text, dateModified), \
-      (Text, modifiedBy), (Box<UserStatusPropertySetsType>, subStatuses)) \
-    M(UserAttachedStatusesType, (List<UserAttachedStatusType>, userAttachedStatus)) \
     M(UserStatusPropertySetType, (Text, title), (Text, endDate), (Text, reasons), (Text, readOnly), \
       (Text, comments), (Text, lastModifiedByClientId), (Text, dateCreated), (Text, createdBy), (Text, platform)) \
     M(UserStatusPropertySetsType, (List<UserStatusPropertySetType>, subStatus)) \
+    M(UserAttachedStatusType, (Text, pidId), (Text, type), (Text, franchise), (Text, dateModified), \
+      (Text, modifiedBy), (Message<UserStatusPropertySetsType>, subStatuses)) \
+    M(UserAttachedStatusesType, (List<UserAttachedStatusType>, userAttachedStatus)) \
     M(UserStopProcessRequestType, (Text, status)) \
+    M(UserStopProcessHistoryType, (Text, status), (Text, timeModified), (Text, modifiedBy)) \
     M(UserStopProcessResponse, (Text, pidId), (Text, status), (Text, timeModified), (Text, modifiedBy), \
       (List<UserStopProcessHistoryType>, history)) \
-    M(UserStopProcessHistoryType, (Text, status), (Text, timeModified), (Text, modifiedBy)) \
     M(DeleteUserAttachedStatusRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids)) \
     M(DeleteUserAttachedStatusResponse) \
     M(GetPersonaPropertyServiceBanReasonsRequest, (Text, versionIdentity)) \
-    M(GetPersonaPropertyServiceBanReasonsResponse, (Box<ServiceBanReasonsType>, content)) \
+    M(GetPersonaPropertyServiceBanReasonsResponse, (Message<ServiceBanReasonsType>, content)) \
     M(GetPersonaReasonCodesPidRequest, (Text, versionIdentity)) \
-    M(GetPersonaReasonCodesPidResponse, (Box<PersonaStatusReasonCode>, content)) \
+    M(GetPersonaReasonCodesPidResponse, (Message<PersonaStatusReasonCode>, content)) \
     M(GetPersonaStatusesPidRequest, (Text, versionIdentity)) \
-    M(GetPersonaStatusesPidResponse, (Box<PersonaStatus>, content)) \
+    M(GetPersonaStatusesPidResponse, (Message<PersonaStatus>, content)) \
     M(GetPidSuspensionRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids)) \
-    M(GetPidSuspensionResponse, (Box<UserSuspensionType>, content)) \
+    M(GetPidSuspensionResponse, (Message<UserSuspensionType>, content)) \
     M(GetUserAttachedBanStatusRequest, (Text, clientId), (Text, versionIdentity), (Text, varrowAdminuserid), \
       (Text, expandResults), (Text, pids)) \
     M(GetUserAttachedBanStatusResponse, (Text, content)) \
     M(GetUserAttachedStatusRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids)) \
-    M(GetUserAttachedStatusResponse, (Box<UserAttachedStatusesType>, content)) \
+    M(GetUserAttachedStatusResponse, (Message<UserAttachedStatusesType>, content)) \
     M(GetUserStatusPidRequest, (Text, versionIdentity)) \
-    M(GetUserStatusPidResponse, (Box<PidStatus>, content)) \
+    M(GetUserStatusPidResponse, (Message<PidStatus>, content)) \
     M(GetUserStatusReasonCodesPidRequest, (Text, versionIdentity)) \
-    M(GetUserStatusReasonCodesPidResponse, (Box<PidReasonCode>, content)) \
+    M(GetUserStatusReasonCodesPidResponse, (Message<PidReasonCode>, content)) \
     M(GetUserStopProcessStatusRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids)) \
-    M(GetUserStopProcessStatusResponse, (Box<UserStopProcessResponse>, content)) \
+    M(GetUserStopProcessStatusResponse, (Message<UserStopProcessResponse>, content)) \
     M(GetValidUserAttachedStatusRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
       (Text, pids)) \
-    M(GetValidUserAttachedStatusResponse, (Box<SingleUserAttachedStatusesType>, content)) \
+    M(GetValidUserAttachedStatusResponse, (Message<SingleUserAttachedStatusesType>, content)) \
     M(PostPidSuspensionRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<UserSuspensionType>, content)) \
-    M(PostPidSuspensionResponse, (Box<UserSuspensionType>, content)) \
+      (Text, pids), (Message<UserSuspensionType>, content)) \
+    M(PostPidSuspensionResponse, (Message<UserSuspensionType>, content)) \
     M(PostUserAttachedStatusRequest, (Text, varrowAdminuserid), (Text, expandResults), (Text, pids), \
-      (Box<SingleUserAttachedStatusType>, content)) \
-    M(PostUserAttachedStatusResponse, (Box<SingleUserAttachedStatusType>, content)) \
+      (Message<SingleUserAttachedStatusType>, content)) \
+    M(PostUserAttachedStatusResponse, (Message<SingleUserAttachedStatusType>, content)) \
     M(PostUserStopProcessStatusRequest, (Text, qaWorkingDate), (Text, versionIdentity), (Text, varrowAdminuserid), \
-      (Text, expandResults), (Text, pids), (Box<UserStopProcessRequestType>, content)) \
-    M(PostUserStopProcessStatusResponse, (Box<UserStopProcessResponse>, content)) \
+      (Text, expandResults), (Text, pids), (Message<UserStopProcessRequestType>, content)) \
+    M(PostUserStopProcessStatusResponse, (Message<UserStopProcessResponse>, content)) \
     M(PutUserAttachedStatusRequest, (Text, versionIdentity), (Text, varrowAdminuserid), (Text, expandResults), \
-      (Text, pids), (Box<SingleUserAttachedStatusType>, content)) \
-    M(PutUserAttachedStatusResponse, (Box<SingleUserAttachedStatusType>, content))
+      (Text, pids), (Message<SingleUserAttachedStatusType>, content)) \
+    M(PutUserAttachedStatusResponse, (Message<SingleUserAttachedStatusType>, content))
 // clang-format on
-
-IDENTITY_STATUS_MESSAGES(IDENTITY_FORWARD_MESSAGE)
 
 IDENTITY_STATUS_MESSAGES(IDENTITY_DECLARE_MESSAGE)
 
