@@ -1,5 +1,8 @@
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -209,6 +212,37 @@ TEST(NetWorkDownloads, MergedRequestsShareTheTransferAndItsBytes) {
     EXPECT_EQ(progress.back(), 1.0F);
     EXPECT_EQ(joined->NowState(), ENetState::None);
     EXPECT_EQ(server.Requests("/big").size(), 1U);
+}
+
+TEST(NetWorkDownloads, AThreadThatMergesARequestNeverWaitsForACallback) {
+    const support::TemporaryFolder folder;
+    LoopbackServer server;
+    runtime::ReplaceFile(folder / "a", "cached");
+    const auto download = NetWorkDownloads::Create(server.Url("/"), 1, false);
+    download->SetDownloadData("a", folder / "a", nullptr, nullptr, false, true);
+
+    // A viewer queue's worker joins the transfer while a merged request hears of its end.
+    struct Meeting {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool merged = false;
+    };
+    const auto meeting = std::make_shared<Meeting>();
+    const auto waitForWorker = [&](const DownloadPointer&, bool, std::int32_t, const std::string&,
+                                   const DownloadBuffer&) {
+        std::thread([meeting, download, url = server.Url("/")] {
+            download->SetSameDlCallBack(nullptr, nullptr, NetWorkDownloads::Create(url, 3, false));
+            const std::scoped_lock lock(meeting->mutex);
+            meeting->merged = true;
+            meeting->done.notify_one();
+        }).detach();
+        std::unique_lock lock(meeting->mutex);
+        meeting->done.wait_for(lock, std::chrono::seconds(5), [&] { return meeting->merged; });
+    };
+    download->SetSameDlCallBack(nullptr, waitForWorker, NetWorkDownloads::Create(server.Url("/"), 2, false));
+    download->OnStartDownFile();
+    const std::scoped_lock lock(meeting->mutex);
+    EXPECT_TRUE(meeting->merged);
 }
 
 TEST(NetWorkDownloads, AbortsOnceNoMergedRequestWantsTheTransfer) {

@@ -344,24 +344,36 @@ void NetWorkDownloads::OnRequestFinished(const engine::TransferResult& result) {
 void NetWorkDownloads::DealProCallBack(float progress, const DownloadBuffer& bytes) {
     const auto self = shared_from_this();
     if (const auto own = _downProgressCallBack) own(self, progress, mDownSavePath, bytes);
-    const std::scoped_lock lists(mProgressListLock, mDownloadListLock);
-    for (std::size_t i = 0; i < _otherSameDownload.size(); ++i) {
-        if (i >= _otherSameProCallBack.size()) continue;
-        const auto other = _otherSameProCallBack[i];
-        const auto download = _otherSameDownload[i];
-        if (other) other(download, progress, mDownSavePath, bytes);
-    }
+    DealMerged(mProgressListLock, _otherSameProCallBack,
+               [&](const HttpDownProgressCallBack& callback, const DownloadPointer& download) {
+                   callback(download, progress, mDownSavePath, bytes);
+               });
 }
 
 void NetWorkDownloads::DealComCallBack(bool isSuccess, std::int32_t code, const DownloadBuffer& bytes) {
     const auto self = shared_from_this();
     if (const auto own = _downCompleteCallBack) own(self, isSuccess, code, mDownSavePath, bytes);
-    const std::scoped_lock lists(mCompleteListLock, mDownloadListLock);
-    for (std::size_t i = 0; i < _otherSameDownload.size(); ++i) {
-        if (i >= _otherSameComCallBack.size()) continue;
-        const auto other = _otherSameComCallBack[i];
-        const auto download = _otherSameDownload[i];
-        if (other) other(download, isSuccess, code, mDownSavePath, bytes);
+    DealMerged(mCompleteListLock, _otherSameComCallBack,
+               [&](const HttpDownCompleteCallBack& callback, const DownloadPointer& download) {
+                   callback(download, isSuccess, code, mDownSavePath, bytes);
+               });
+}
+
+template <class Callback, class Call>
+void NetWorkDownloads::DealMerged(std::recursive_mutex& listLock, const std::vector<Callback>& callbacks,
+                                  const Call& call) {
+    // The lists are read under their locks, one entry at a time, but no lock is held while a callback runs: another
+    // thread that merges a request meanwhile waits for no callback, and one merged meanwhile is told too.
+    for (std::size_t i = 0;; ++i) {
+        Callback callback;
+        DownloadPointer download;
+        {
+            const std::scoped_lock lists(listLock, mDownloadListLock);
+            if (i >= _otherSameDownload.size()) return;
+            if (i < callbacks.size()) callback = callbacks[i];
+            download = _otherSameDownload[i];
+        }
+        if (callback) call(callback, download);
     }
 }
 

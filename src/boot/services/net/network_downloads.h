@@ -44,7 +44,8 @@ using HttpDownCompleteCallBack =
 /// an empty address and 999 for every other failure; nothing is thrown. A failed transfer writes no file, and a file
 /// is only ever replaced whole. The time-out counts silence, not the whole transfer.
 ///
-/// Its operations and callbacks belong to the main thread; the merge lists may also be added to from other threads.
+/// Its operations and callbacks belong to the main thread; the merge lists may also be added to from other threads,
+/// which never wait for a callback.
 class NetWorkDownloads : public std::enable_shared_from_this<NetWorkDownloads> {
     struct Passkey {};
 
@@ -127,6 +128,10 @@ private:
 
     void DealProCallBack(float progress, const DownloadBuffer& bytes);
     void DealComCallBack(bool isSuccess, std::int32_t code, const DownloadBuffer& bytes);
+
+    /// Calls `call` with each merged download's callback from `callbacks` and the download itself.
+    template <class Callback, class Call>
+    void DealMerged(std::recursive_mutex& listLock, const std::vector<Callback>& callbacks, const Call& call);
     void Fail(std::int32_t code);
 
     HttpRequestCallBack _requestCallBack;
