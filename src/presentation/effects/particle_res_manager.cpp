@@ -96,10 +96,12 @@ engine::Routine ParticleResManager::LoadResAsync(engine::Ref<ParticleResManager>
     }
     const auto finished = std::make_shared<std::shared_ptr<Zorn::Core::AssetLoaderRequest>>();
     const auto done = std::make_shared<bool>(false);
-    request->AddCompletionCallback([finished, done](const std::shared_ptr<Zorn::Core::AssetLoaderRequest>& result) {
-        *finished = result;
-        *done = true;
-    });
+    // The operation keeps its callback, and the result is that operation: a strong hold would make a cycle.
+    request->AddCompletionCallback(
+        [finished = std::weak_ptr(finished), done](const std::shared_ptr<Zorn::Core::AssetLoaderRequest>& result) {
+            if (const auto slot = finished.lock()) *slot = result;
+            *done = true;
+        });
     const auto isDone = [done] { return *done; };
     co_await engine::WaitUntil(isDone);
     // The template takes over the load's reference to the asset, and gives it back when it is destroyed.
