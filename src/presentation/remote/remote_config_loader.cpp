@@ -78,25 +78,29 @@ void RemoteConfigLoader::DownloadRemoteFile(const std::string& addressFormat, co
         kTimeOut);
 }
 
+runtime::Task<bool> RemoteConfigLoader::FetchList() {
+    const auto answered = std::make_shared<bool>(false);
+    DownloadRemoteFile(ConfigRemoteAddress(), std::string(RemoteFilesJson), false, [answered] { *answered = true; });
+    // Polled once a frame; a waiting condition that holds a copy of the flag would outlive this frame.
+    while (!*answered) co_await engine::NextFrame();
+    const auto accessor = GetAccessor(std::string(RemoteFilesJson));
+    auto list = accessor ? ReadList(accessor->DataText()) : std::nullopt;
+    if (!list) co_return false;
+    _remoteConfigList = std::move(*list);
+    co_return true;
+}
+
 runtime::Task<> RemoteConfigLoader::DownloadAllRemoteConfigs() {
-    for (;;) {
-        const auto answered = std::make_shared<bool>(false);
-        DownloadRemoteFile(ConfigRemoteAddress(), std::string(RemoteFilesJson), false,
-                           [answered] { *answered = true; });
-        co_await engine::WaitUntil([answered] { return *answered; });
-        const auto accessor = GetAccessor(std::string(RemoteFilesJson));
-        if (auto list = accessor ? ReadList(accessor->DataText()) : std::nullopt) {
-            _remoteConfigList = std::move(*list);
-            break;
-        }
-        // Falling back from "master" would only ask for the same list again.
-        if (_version == DefaultVersion) {
-            throw runtime::FormatError("The list of remote files of version \"master\" cannot be read.");
-        }
+    bool listed = co_await FetchList();
+    // A version that the server lacks falls back to "master" once; falling back from "master" would only ask for
+    // the same list again.
+    if (!listed && _version != DefaultVersion) {
         if (auto* toasts = ToastPanel::Instance())
             toasts->ShowToast(ToastType::Error, "Version not exist, rollback to master!");
         SetVersion(std::string(DefaultVersion));
+        listed = co_await FetchList();
     }
+    if (!listed) throw runtime::FormatError("The list of remote files of version \"master\" cannot be read.");
 
     const auto waiting = std::make_shared<int>(0);
     for (const auto& entry : _remoteConfigList) {
@@ -107,7 +111,7 @@ runtime::Task<> RemoteConfigLoader::DownloadAllRemoteConfigs() {
         DownloadRemoteFile(isLang ? LangRemoteAddress() : ConfigRemoteAddress(), rest, isLang,
                            [waiting] { --*waiting; });
     }
-    co_await engine::WaitUntil([waiting] { return *waiting <= 0; });
+    while (*waiting > 0) co_await engine::NextFrame();
 }
 
 std::shared_ptr<HttpAccessor> RemoteConfigLoader::GetAccessor(const std::string& name) {

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] static const std::vector<std::string>& RemoteConfigList() { return _remoteConfigList; }
 
 private:
+    /// Fetches and reads the list of the present version; false if it cannot be read.
+    static runtime::Task<bool> FetchList();
+
     static inline bool _useLocalConfig = true;
     static inline std::string _version{DefaultVersion};
     static inline std::vector<std::string> _remoteConfigList;
