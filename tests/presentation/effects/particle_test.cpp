@@ -216,6 +216,8 @@ TEST_F(Effects, BeyondTwoHundredRealEntityEffectsOnlySomeTypesStayReal) {
         EXPECT_EQ(Manager().GetParticleCount(type, placeholder ? State::State_Fake : State::State_Real),
                   type == EParticleType::Entity || type == EParticleType::Entity_LAST ? (placeholder ? 1 : 101) : 1);
     }
+    // No load is left half done.
+    support::StepFrames(shelf->framesToLoad + 1);
 }
 
 TEST_F(Effects, APlaceholderAnswersEveryCallAndShowsNothing) {
@@ -232,6 +234,7 @@ TEST_F(Effects, APlaceholderAnswersEveryCallAndShowsNothing) {
     EXPECT_FALSE(instance->ParticleObj());
     EXPECT_EQ(shelf->Loads("Fx/Spark"), 0);
     ParticleManager::SetDisableEffect(false);
+    support::StepFrames(2);
 }
 
 TEST_F(Effects, SwitchingOffKeepsTheInstancesAsPlaceholdersThatSwitchingOnMakesRealAgain) {
@@ -375,6 +378,7 @@ TEST_F(Effects, APreloadIsKeptByItsHighestTypeUntilUnloaded) {
     EXPECT_EQ(Manager().PreLoads().size(), 1U);
     EXPECT_TRUE(Manager().PreLoads().contains("smoke"));
     EXPECT_EQ(Manager().GetParticleCount(EParticleType::PreLoad, State::State_Real), 1);
+    support::StepFrames(2);
 }
 
 TEST_F(Effects, ClearingATypeHandsBackEveryInstanceOfIt) {

@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/assets/text_asset.h"
 #include "engine/net/web_request.h"
@@ -218,6 +221,25 @@ TEST(DownloadedFiles, AreStoredWholeAndNeverOverwritten) {
     const support::CapturedLog log;
     TextureManager::Instance().StoreDownloadHandler2Locally(request, "no-folder.bin");
     EXPECT_THAT(log.Errors(), testing::ElementsAre("no-folder.bin"));
+}
+
+TEST(DownloadedFiles, AWriteThatFailsLeavesNoFileBehind) {
+    const support::TemporaryFolder folder;
+    runtime::ReplaceFile(folder.Path() / "source.bin", std::string(64 * 1024, 'x'));
+    engine::WebRequest request((folder.Path() / "source.bin").string());
+    request.Wait();
+
+    // Files of this process may not grow beyond 4 KiB for a moment.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const rlimit small{4096, previous.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto saved = folder.Path() / "cache" / "picture.bin";
+    EXPECT_THROW(TextureManager::Instance().StoreDownloadHandler2Locally(request, saved.string()), runtime::IoError);
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saved.parent_path()), {}), 0);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(Skeletons, KeepsAtMostFourKeysWithoutUsers) {
     EXPECT_THAT(manager.GetUselessList(), ElementsAre("b", "c", "d", "e"));
     Widget("a");
     EXPECT_EQ(shelf->Loads(SkeletonResMgr::GetSkeletonPath("a")), 2);
+    support::StepFrames(3);
 }
 
 TEST_F(Skeletons, ALateAnswerForAnEarlierKeyIsRefused) {

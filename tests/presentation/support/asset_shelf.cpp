@@ -43,7 +43,15 @@ std::shared_ptr<AssetShelf> AssetShelf::Install() {
     return shelf;
 }
 
-AssetShelf::~AssetShelf() = default;
+AssetShelf::~AssetShelf() {
+    // A template in no scene owns itself until it is destroyed.
+    for (const auto& [name, object] : mObjects) {
+        auto* node = dynamic_cast<engine::Node*>(object.get());
+        if (node && !node->Parent() && !node->GetScene()) engine::DestroyNow(engine::Ref<engine::Node>(node));
+    }
+    mObjects.clear();
+    engine::detail::CollectDestroyed();
+}
 
 void AssetShelf::Put(const std::string& name, std::shared_ptr<engine::Object> object) {
     mObjects[name] = std::move(object);
