@@ -38,11 +38,12 @@ engine::Ref<engine::Node> BuildNameCells(int layer) {
     for (int i = 0; i < kColumns * kRows; ++i) {
         const auto cell = engine::Node::Create(std::to_string(i), grid);
         const auto rect = cell->AddComponent<engine::UiRect>();
+        // The arc bends the text about its own origin, so the cell's pivot is its middle.
         rect->SetAnchors({0, 0}, {0, 0});
-        rect->SetPivot({0, 0});
+        rect->SetPivot({0.5F, 0.5F});
         rect->SetSize(kCell);
         rect->SetAnchoredPosition(
-            {kCell.x * static_cast<float>(i % kColumns), kCell.y * static_cast<float>(i / kColumns)});
+            {kCell.x * (static_cast<float>(i % kColumns) + 0.5F), kCell.y * (static_cast<float>(i / kColumns) + 0.5F)});
         const auto text = cell->AddComponent<engine::Text>();
         // High in the cell, since the arc lowers the outer letters.
         text->SetFontSize(30);
