@@ -19,6 +19,10 @@ link_libraries(Threads::Threads)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 sees overlaps in plain std::string concatenation.
     add_compile_options(-Wno-restrict)
+else()
+    # clang reports the standard library's own use of its deprecated temporary buffers in stable sorts, which the
+    # library hides from g++ alone.
+    add_compile_options(-Wno-error=deprecated-declarations)
 endif()
 
 if(ZORN_SANITIZERS)

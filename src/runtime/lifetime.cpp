@@ -1,5 +1,6 @@
 #include "runtime/lifetime.h"
 
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <vector>
@@ -19,26 +20,24 @@ struct Slots {
 
 }  // namespace
 
-constinit decltype(Lifetime::sLiveIds) Lifetime::sLiveIds{};
-
 Lifetime::Lifetime() {
     auto& slots = Immortal<Slots>();
     const std::scoped_lock lock(slots.mutex);
     if (slots.free.empty()) {
-        if (slots.used == sLiveIds.size()) throw InvalidOperationError("Too many objects are alive.");
+        if (slots.used == std::size(sLiveIds)) throw InvalidOperationError("Too many objects are alive.");
         slots.free.push_back(slots.used++);
     }
     mToken.mSlot = slots.free.back();
     slots.free.pop_back();
     mToken.mId = slots.lastId = slots.lastId % std::numeric_limits<std::int32_t>::max() + 1;
-    sLiveIds[mToken.mSlot].store(mToken.mId, std::memory_order_relaxed);
+    std::atomic_ref(sLiveIds[mToken.mSlot]).store(mToken.mId, std::memory_order_relaxed);
 }
 
 void Lifetime::End() {
     if (!mToken.IsAlive()) return;
     auto& slots = Immortal<Slots>();
     const std::scoped_lock lock(slots.mutex);
-    sLiveIds[mToken.mSlot].store(0, std::memory_order_relaxed);
+    std::atomic_ref(sLiveIds[mToken.mSlot]).store(0, std::memory_order_relaxed);
     slots.free.push_back(mToken.mSlot);
 }
 

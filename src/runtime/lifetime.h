@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <concepts>
 #include <cstdint>
@@ -17,7 +16,7 @@ public:
         Token() = default;
 
         [[nodiscard]] bool IsAlive() const {
-            return mId != 0 && sLiveIds[mSlot].load(std::memory_order_relaxed) == mId;
+            return mId != 0 && std::atomic_ref(sLiveIds[mSlot]).load(std::memory_order_relaxed) == mId;
         }
 
         /// Positive and unique; 0 for a token that never stood for anything.
@@ -41,8 +40,9 @@ public:
     [[nodiscard]] Token Watch() const { return mToken; }
 
 private:
-    // Only the pages in use take memory.
-    static std::array<std::atomic<std::int32_t>, 1U << 22U> sLiveIds;
+    // Plain integers, read and written atomically, so that the table is zero from the start without a constructor
+    // to run: only the pages in use take memory.
+    alignas(std::atomic_ref<std::int32_t>::required_alignment) static inline std::int32_t sLiveIds[1U << 22U];
 
     Token mToken;
 };

@@ -153,7 +153,8 @@ void UtilTool::CollectUntilOwner(const engine::Node& node, const std::type_info&
                                  const std::function<void(const engine::Node&)>& visit) {
     if (!isStart) {
         for (const auto& component : node.Components()) {
-            if (typeid(*component) == owner) return;
+            const auto& object = *component;
+            if (typeid(object) == owner) return;
         }
     }
     visit(node);

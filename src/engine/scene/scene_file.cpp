@@ -159,7 +159,8 @@ private:
         if (!json.contains("$component")) return node;
         const auto& wanted = TypeNamed(json.at("$component").get<std::string>());
         for (const auto& component : node->GetComponents<Component>()) {
-            const auto* type = runtime::TypeOf(typeid(*component.Get()));
+            const Component& object = *component;
+            const auto* type = runtime::TypeOf(typeid(object));
             if (type && wanted.IsAssignableFrom(*type)) return component;
         }
         throw FormatError(fmt::format("'{}' has no {}.", node->Path(), wanted.FullName()));

@@ -38,32 +38,32 @@ void CityAirPlaneCtrl::OnStarted() {
 engine::Routine CityAirPlaneCtrl::Fly(engine::Ref<CityAirPlaneCtrl> self) {
     using namespace engine::tweens;
     auto& plane = self->GetNode();
-    if (self->num == 0) co_await engine::WaitSeconds(self->delayTime);
+    // Round after round, for as long as the aircraft lives.
+    for (;; ++self->num) {
+        if (self->num == 0) co_await engine::WaitSeconds(self->delayTime);
 
-    LocalMoveY(plane, self->pos.y + kClimb, self->upTime).SetEase(engine::Ease::Linear);
-    co_await engine::WaitSeconds(self->upTime);
+        LocalMoveY(plane, self->pos.y + kClimb, self->upTime).SetEase(engine::Ease::Linear);
+        co_await engine::WaitSeconds(self->upTime);
 
-    while (self->index < std::ssize(self->airPlanePoint)) {
-        self->currentPlane = self->airPlanePoint[static_cast<std::size_t>(self->index)];
-        if (self->currentPlane && self->currentPlane->point) {
-            const auto target = self->currentPlane->point->Position();
-            LookAt(plane, target, kTurnSeconds);
-            co_await engine::WaitSeconds(kTurnSeconds);
-            Move(plane, target, self->currentPlane->time).SetEase(engine::Ease::Linear);
-            co_await engine::WaitSeconds(self->currentPlane->time);
+        while (self->index < std::ssize(self->airPlanePoint)) {
+            self->currentPlane = self->airPlanePoint[static_cast<std::size_t>(self->index)];
+            if (self->currentPlane && self->currentPlane->point) {
+                const auto target = self->currentPlane->point->Position();
+                LookAt(plane, target, kTurnSeconds);
+                co_await engine::WaitSeconds(kTurnSeconds);
+                Move(plane, target, self->currentPlane->time).SetEase(engine::Ease::Linear);
+                co_await engine::WaitSeconds(self->currentPlane->time);
+            }
+            ++self->index;
         }
-        ++self->index;
+
+        LocalRotate(plane, kHomeward, kTurnSeconds);
+        co_await engine::WaitSeconds(kTurnSeconds);
+        LocalMoveY(plane, self->pos.y, self->upTime).SetEase(engine::Ease::Linear);
+        co_await engine::WaitSeconds(self->upTime);
+        co_await engine::WaitSeconds(self->idleTime);
+        self->index = 0;
     }
-
-    LocalRotate(plane, kHomeward, kTurnSeconds);
-    co_await engine::WaitSeconds(kTurnSeconds);
-    LocalMoveY(plane, self->pos.y, self->upTime).SetEase(engine::Ease::Linear);
-    co_await engine::WaitSeconds(self->upTime);
-    co_await engine::WaitSeconds(self->idleTime);
-
-    self->index = 0;
-    ++self->num;
-    self->StartRoutine(Fly(self));
 }
 
 }  // namespace Game

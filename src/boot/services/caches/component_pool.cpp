@@ -6,6 +6,12 @@
 #include "engine/scene/scene.h"
 
 namespace Game {
+namespace {
+
+/// The type of the object itself, not of the handle's.
+const std::type_info& DynamicType(const engine::Component& component) { return typeid(component); }
+
+}  // namespace
 
 ComponentCache::ComponentCache(const std::type_info& type, engine::Ref<engine::Node> poolRoot)
     : _templeteName(runtime::ShortTypeName(type)), _type(type), mPoolRoot(std::move(poolRoot)) {}
@@ -65,7 +71,7 @@ engine::Ref<engine::Component> ComponentCache::GetPooledComponent() {
     if (!clone) return nullptr;
     clone->SetName(_templeteName);
     for (const auto& component : clone->Components()) {
-        if (std::type_index(typeid(*component)) == _type) return engine::Ref<engine::Component>(component);
+        if (std::type_index(DynamicType(*component)) == _type) return engine::Ref<engine::Component>(component);
     }
     return nullptr;
 }
@@ -79,7 +85,7 @@ void ComponentCache::Clear() {
 
 void ComponentPool::AddToCache(const engine::Ref<engine::Component>& component) {
     if (!component) return;
-    auto* cache = FindOrCreate(typeid(*component));
+    auto* cache = FindOrCreate(DynamicType(*component));
     // Returned already and not yet made available: it is parked once.
     if (cache == nullptr || !cache->RootTran() ||
         std::ranges::find(_delayCacheList, component) != _delayCacheList.end())
@@ -116,7 +122,7 @@ engine::Ref<engine::Node> ComponentPool::GetRootPoolTran() {
 void ComponentPool::Tick() {
     for (const auto& component : std::exchange(_delayCacheList, {})) {
         if (!component) continue;
-        if (auto* cache = Find(typeid(*component))) cache->DoAdd(component);
+        if (auto* cache = Find(DynamicType(*component))) cache->DoAdd(component);
     }
 }
 
