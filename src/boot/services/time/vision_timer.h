@@ -72,16 +72,17 @@ public:
         /// The method name and the argument's text, as in "OnTick(3)"; "(function = null)" without a callback.
         [[nodiscard]] std::string MethodInfo() const;
 
+        // What the sweep reads of every event comes first, so that a visit touches one cache line.
         std::int32_t Id = 0;
+        bool Paused = false;
+        float DueTime = 0;
+        float LifeTime = 0;
+        std::int32_t Iterations = 1;
+        float Interval = -1;
+        float StartTime = 0;
         Callback Function;
         ArgCallback ArgFunction;
         runtime::Value Arguments;
-        std::int32_t Iterations = 1;
-        float Interval = -1;
-        float DueTime = 0;
-        float StartTime = 0;
-        float LifeTime = 0;
-        bool Paused = false;
 
     private:
         friend VisionTimer;
