@@ -60,7 +60,8 @@ struct DlToolsTest : testing::Test {
     LoopbackServer server;
     std::shared_ptr<testing_support::FakeAssets> assets = testing_support::FakeAssets::Install();
     ZornSample::ModelWriter writer{kTestSectionKey};
-    DreyPlayerDLTools tools{3};
+    std::shared_ptr<DreyPlayerDLTools> shared = std::make_shared<DreyPlayerDLTools>(3);
+    DreyPlayerDLTools& tools = *shared;
     std::vector<Piece> pieces;
 };
 
@@ -107,6 +108,15 @@ TEST_F(DlToolsTest, DropsWhatAnEarlierPassStillDelivers) {
     EXPECT_EQ(tools.DownloadCount(), 1);
     tools.ClearAllDl();
     EXPECT_TRUE(tools.NotHaveDownload());
+    support::StepFrames(20);
+    EXPECT_TRUE(pieces.empty());
+
+    // Nor does anything reach tools that their job has let go of.
+    server.Serve("/late.mdq/all_type_info.bytes", support::Reply{.body = "x", .held = true});
+    tools.DownloadModelFile("/late.mdq", (cache / "late.mdq").string(), Model(), false, true, false, true);
+    support::StepFrames(3);
+    shared.reset();
+    server.Release();
     support::StepFrames(20);
     EXPECT_TRUE(pieces.empty());
 }

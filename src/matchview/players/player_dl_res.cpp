@@ -99,7 +99,7 @@ DreyPlayerDLRes::DreyPlayerDLRes(Passkey /*key*/, std::int32_t showId, engine::R
     : mShowId(showId),
       _nowShowModelBaseObj(std::move(model)),
       _nowShowPlayerDbData(std::move(appearance)),
-      _downloadTools(std::make_unique<DreyPlayerDLTools>(showId)) {}
+      _downloadTools(std::make_shared<DreyPlayerDLTools>(showId)) {}
 
 bool DreyPlayerDLRes::BeginMakePlayer(std::int32_t showId, engine::Ref<engine::Node> model,
                                       const DreyPlayerModuleExConfig& appearance) {

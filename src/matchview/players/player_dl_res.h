@@ -123,7 +123,7 @@ private:
     runtime::SlotMap<std::string, SectionPointer> _allTypeData;
     PlayerParts _allPartConfigData;
     PlayerTextures _allTexNamePathData;
-    std::unique_ptr<DreyPlayerDLTools> _downloadTools;
+    std::shared_ptr<DreyPlayerDLTools> _downloadTools;
 
     /// Held by a scan, and by a reset, so that the two never meet.
     std::recursive_mutex mJobLock;

@@ -98,10 +98,11 @@ void DreyPlayerDLTools::FetchFile(const Ticket& ticket, const Fetch& fetch, cons
         const auto extension = isTexture ? RES_FILE_END_NAME : JSON_FILE_END_NAME;
         const auto url = fetch.urlPath + "/" + path + std::string(extension);
         const auto savePath = fetch.localPath + "/" + path + std::string(extension);
-        const HttpDownCompleteCallBack complete = [this, ticket, then](const DownloadPointer&, bool isSuccess,
-                                                                       std::int32_t, const std::string&,
-                                                                       const DownloadBuffer& bytes) {
-            if (IsCurrent(ticket)) then(ticket, isSuccess, bytes);
+        const HttpDownCompleteCallBack complete = [tools = weak_from_this(), ticket, then](
+                                                      const DownloadPointer&, bool isSuccess, std::int32_t,
+                                                      const std::string&, const DownloadBuffer& bytes) {
+            const auto self = tools.lock();
+            if (self && self->IsCurrent(ticket)) then(ticket, isSuccess, bytes);
         };
         const auto download = DreyPlayerNetDLMgr::Instance().CreateNetDownload(
             ModelBaseUrl, ticket.id, fetch.isBackBytes, url, savePath, nullptr, complete, fetch.forceDown, true);
@@ -133,12 +134,13 @@ void DreyPlayerDLTools::FetchFile(const Ticket& ticket, const Fetch& fetch, cons
     // A load that ends inside the call may do so before the loader has taken the callback: it is then called here,
     // once.
     const auto called = std::make_shared<bool>(false);
-    const Zorn::Core::AsyncLoadCallback finish =
-        [this, ticket, then, called](const std::shared_ptr<Zorn::Core::AssetLoaderRequest>& request) {
-            if (std::exchange(*called, true) || !IsCurrent(ticket)) return;
-            const auto bytes = request ? BytesOf(request->Asset()) : nullptr;
-            then(ticket, bytes != nullptr, bytes);
-        };
+    const Zorn::Core::AsyncLoadCallback finish = [tools = weak_from_this(), ticket, then, called](
+                                                     const std::shared_ptr<Zorn::Core::AssetLoaderRequest>& request) {
+        const auto self = tools.lock();
+        if (std::exchange(*called, true) || !self || !self->IsCurrent(ticket)) return;
+        const auto bytes = request ? BytesOf(request->Asset()) : nullptr;
+        then(ticket, bytes != nullptr, bytes);
+    };
     const auto handle = loader->LoadAssetAsync(assetName, Zorn::Core::ResourceType::TextAsset, finish);
     if (!handle) {
         finish(nullptr);

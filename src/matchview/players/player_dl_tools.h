@@ -44,7 +44,8 @@ using ResInfoCallBack = std::function<void(bool isSuccess, std::optional<NamedTe
 ///
 /// Requests may be made on any thread, one pass at a time; callbacks run on the main thread. Names read from the
 /// files that would leave the directory (a ".." component, a NUL) count as failed files and are never fetched.
-class DreyPlayerDLTools {
+/// Made as a shared object: what arrives after its job has let go of it is dropped.
+class DreyPlayerDLTools : public std::enable_shared_from_this<DreyPlayerDLTools> {
 public:
     /// Set by the gameplay module before the first job.
     static inline std::string ModelBaseUrl;
