@@ -2,11 +2,7 @@
 #include <filesystem>
 #include <random>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +16,7 @@
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "support/figure.h"
-
-extern char** environ;
+#include "support/processes.h"
 
 namespace {
 using namespace zorn::asset;
@@ -29,36 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr int kFiles = 2'000;
 constexpr std::int64_t kTotalBytes = 250LL << 20;
-
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool Accepts(int port) {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return connected;
-}
-
-pid_t Spawn(std::vector<std::string> command) {
-    std::vector<char*> arguments;
-    for (auto& part : command) arguments.push_back(part.data());
-    arguments.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
-        throw runtime::IoError("Cannot start " + command.front() + ".");
-    }
-    return pid;
-}
 
 /// Files of sizes from 1 KiB to about 1 MiB that add up to the total, served by nginx on loopback.
 class StaticServer {
@@ -83,8 +48,8 @@ http {{ access_log off; sendfile on; keepalive_requests 100000;
        server {{ listen 127.0.0.1:{1}; root {0}/www; }} }}
 )",
                                                                  mFolder.string(), mPort));
-        mPid = Spawn({"/usr/sbin/nginx", "-c", (mFolder / "nginx.conf").string(), "-p", mFolder.string()});
-        while (!Accepts(mPort)) usleep(1000);
+        mPid = support::Spawn({"/usr/sbin/nginx", "-c", (mFolder / "nginx.conf").string(), "-p", mFolder.string()});
+        while (!support::AcceptsOnLoopback(mPort)) usleep(1000);
     }
 
     StaticServer(const StaticServer&) = delete;
@@ -103,7 +68,7 @@ http {{ access_log off; sendfile on; keepalive_requests 100000;
 
 private:
     fs::path mFolder = fs::temp_directory_path() / fmt::format("zorn-bench-serve-{}", getpid());
-    int mPort = FreePort();
+    int mPort = support::FreeLoopbackPort();
     pid_t mPid = 0;
     std::vector<std::int64_t> mSizes;
 };
@@ -138,8 +103,9 @@ const bench::Figure kDownloads(
         const auto curl = [&] {
             fs::remove_all(data / "curl");
             fs::create_directories(data / "curl");
-            const auto pid = Spawn({"/usr/bin/curl", "--silent", "--no-progress-meter", "--fail", "--parallel",
-                                    "--parallel-max", "10", "--config", (server.Folder() / "curl.conf").string()});
+            const auto pid =
+                support::Spawn({"/usr/bin/curl", "--silent", "--no-progress-meter", "--fail", "--parallel",
+                                "--parallel-max", "10", "--config", (server.Folder() / "curl.conf").string()});
             int status = 0;
             waitpid(pid, &status, 0);
             if (status != 0) throw runtime::IoError("curl failed.");

@@ -8,6 +8,7 @@
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "engine/loop/loop.h"
+#include "engine/net/network_settings.h"
 #include "engine/register_types.h"
 #include "engine/render/display.h"
 #include "matchview/register_types.h"
@@ -53,6 +54,7 @@ int RunClient(const ClientOptions& options) {
     auto& application = engine::Application();
     application.SetFolders(options.package, options.data);
     application.arguments = options.arguments;
+    engine::Network().trustedCertificates = options.certificates.string();
     if (options.size) engine::Screen().displaySize = *options.size;
 
     const bool ranThrough = runtime::Guarded([&] {

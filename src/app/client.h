@@ -18,6 +18,8 @@ struct ClientOptions {
     /// Zero runs until the program is asked to quit.
     int frames = 0;
     std::filesystem::path screenshot;
+    /// Empty for the system's authorities.
+    std::filesystem::path certificates;
     std::vector<std::string> arguments;
 };
 

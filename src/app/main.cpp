@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "The screen's size in pixels, as WIDTHxHEIGHT (default 1280x720)");
     cli.add_option("--frames", options.frames, "End after this many frames")->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", options.screenshot, "Save the last frame's picture to this PNG file");
+    cli.add_option("--certificates", options.certificates,
+                   "A PEM file of the authorities to trust in place of the system's, for a server of your own")
+        ->check(CLI::ExistingFile);
     cli.add_option("arguments", options.arguments, "What follows -- is passed to the gameplay module");
     cli.positionals_at_end();
 

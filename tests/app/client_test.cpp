@@ -16,6 +16,7 @@
 #include "packing/content_packer.h"
 #include "runtime/files.h"
 #include "support/loopback_server.h"
+#include "support/processes.h"
 #include "support/temporary_folder.h"
 
 extern char** environ;
@@ -98,9 +99,15 @@ protected:
                                   std::chrono::microseconds limit = std::chrono::seconds(120)) const {
         const auto output = folder / "output.txt";
         ClientRun run;
-        run.exitCode = RunProgram({(kBuild / "bin/zorn-client").string(), "--package", package.string(), "--data",
-                                   data.string(), "--headless", "--", "--screen", screen},
-                                  output, limit);
+        std::vector<std::string> command = {(kBuild / "bin/zorn-client").string(),
+                                            "--package",
+                                            package.string(),
+                                            "--data",
+                                            data.string(),
+                                            "--headless"};
+        command.insert(command.end(), clientOptions.begin(), clientOptions.end());
+        command.insert(command.end(), {"--", "--screen", screen});
+        run.exitCode = RunProgram(command, output, limit);
         run.log = runtime::ReadTextFile(output);
         return run;
     }
@@ -120,6 +127,8 @@ protected:
         return paths;
     }
 
+    /// Given to the client before the gameplay module's arguments.
+    std::vector<std::string> clientOptions;
     support::TemporaryFolder folder;
     fs::path package = folder / "package";
     fs::path data = folder / "data";
@@ -235,6 +244,41 @@ TEST_F(Client, StartsFromAnOfflinePackageWithoutAServer) {
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Shows({"The sample's gameplay module 1.0 has started."})) << run.log;
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(Client, UpdatesFromNginxOverTls) {
+    // As a game's developers deploy it: static files behind a web server, over TLS with a certificate of their own.
+    const auto certificate = folder / "server.pem";
+    const auto key = folder / "server.key";
+    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                          "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key.string(), "-out",
+                          certificate.string()},
+                         folder / "openssl.txt", std::chrono::seconds(60)),
+              0);
+    const int port = support::FreeLoopbackPort();
+    runtime::ReplaceFile(folder / "nginx.conf",
+                         "daemon off; master_process off; worker_processes 1;\n"
+                         "pid " +
+                             (folder / "nginx.pid").string() + "; error_log " + (folder / "nginx.log").string() +
+                             ";\nevents { worker_connections 64; }\n"
+                             "http { access_log off; types { application/json json; }\n"
+                             "  server { listen 127.0.0.1:" +
+                             std::to_string(port) +
+                             " ssl;\n"
+                             "    ssl_certificate " +
+                             certificate.string() + "; ssl_certificate_key " + key.string() +
+                             ";\n    location /Client/Android/ { alias " + serverContent.string() + "/; } } }\n");
+    const pid_t nginx =
+        support::Spawn({"/usr/sbin/nginx", "-c", (folder / "nginx.conf").string(), "-p", folder.Path().string()});
+    while (!support::AcceptsOnLoopback(port)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    PointAt("https://127.0.0.1:" + std::to_string(port));
+
+    clientOptions = {"--certificates", certificate.string()};
+    const auto run = Start();
+    kill(nginx, SIGTERM);
+    waitpid(nginx, nullptr, 0);
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Shows({"The sample's gameplay module 1.0 has started.", "Screen menu did its job."})) << run.log;
 }
 
 TEST_F(Client, EndsAHeadlessRunThatWouldWaitForAnAnswer) {
