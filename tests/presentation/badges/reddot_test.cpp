@@ -174,6 +174,9 @@ TEST_F(Badges, LoadTheirGraphAndTemplateThroughTheAssetLoader) {
     manager.DebugState();
     EXPECT_THAT(log.All(), ElementsAre(HasSubstr("key:Shop, state:True\n")));
     Zorn::Core::AssetLoader::Instance = nullptr;
+    // A template in no scene owns itself until it is destroyed.
+    engine::DestroyNow(model);
+    support::StepFrames();
 }
 
 }  // namespace

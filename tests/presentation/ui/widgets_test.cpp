@@ -258,6 +258,9 @@ TEST_F(Widgets, LoadACopyOfTheAssetUnderEachChild) {
         EXPECT_EQ(slot->Child(0)->LocalPosition(), engine::Vector3(0));
     }
     Zorn::Core::AssetLoader::Instance = nullptr;
+    // A template in no scene owns itself until it is destroyed.
+    engine::DestroyNow(model);
+    support::StepFrames();
 }
 
 }  // namespace
