@@ -11,6 +11,7 @@
 #include "matchview/players/player_make_mgr.h"
 #include "matchview/players/section_parser.h"
 #include "runtime/format.h"
+#include "runtime/main_thread.h"
 #include "runtime/text.h"
 
 namespace Game {
@@ -369,8 +370,10 @@ void DreyPlayerDLRes::OnPassEnded(Pass pass, std::uint32_t run) {
     switch (pass) {
         case Pass::First:
             engine::Dispatcher::RunAsync([job, run] {
-                const auto self = job.lock();
+                auto self = job.lock();
                 if (self && self->IsCurrentRun(run)) self->LoadAllFile(Pass::Network, true);
+                // A job that was dropped meanwhile is destroyed where its scene handles and transfers belong.
+                if (self) runtime::PostToMainThread([last = std::move(self)] {});
             });
             break;
         case Pass::Network:
