@@ -63,6 +63,22 @@ TEST_F(StreamDownload, PlaysWhatHasArrivedAndWaitsThroughAStall) {
     EXPECT_EQ(failures, 0);
 }
 
+TEST_F(StreamDownload, PlaysAtOnceWhatADownloadThatItJoinsHasReceived) {
+    Start("/match", {.holdAfter = kTwoFragments + 500});
+    const auto headers = (kTwoFragments - 8) / RecordSize() + 1;
+    Await([&] { return loader.MaxPlayTime() == headers; });
+    // The same stream again, while its transfer is held: the new load joins it and has its bytes at once.
+    int joinedFailures = 0;
+    loader.OnStartDownload(server.Url("/match"), (folder / "match").string(), [&] { ++joinedFailures; });
+    Await([&] { return loader.MaxPlayTime() == headers; });
+    EXPECT_EQ(loader.GetSimMatchData(3).mTimeStamp, 4);
+    support::StepSeconds(12);
+    EXPECT_EQ(joinedFailures, 0);
+    server.Release();
+    Await([&] { return loader.IsFileLoadFinish() && loader.MaxCanPlayFrameTime() == 100; });
+    EXPECT_EQ(failures + joinedFailures, 0);
+}
+
 TEST_F(StreamDownload, FailsOnceWhenNothingArrivesForTenSeconds) {
     Start("/match", {.held = true});
     support::StepSeconds(9.8);

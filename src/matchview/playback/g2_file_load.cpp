@@ -49,6 +49,7 @@ void DreyG2FileLoad::Clear() {
 
 std::uint32_t DreyG2FileLoad::BeginLoad(FailedAction onFailedAct) {
     DreyCoroutineMgr::Instance().EndCorHandler(kScanRoutine);
+    mDownload = nullptr;
     Clear();
     _loadFileFailedAct = std::move(onFailedAct);
     mFailureReported = false;
@@ -80,8 +81,15 @@ void DreyG2FileLoad::OnStartDownload(const std::string& urlStr, const std::strin
         OnDownloadComplete(load, isSuccess, bytes);
     };
     // A stream saved at the path earlier is read from there, and one that is downloading for an earlier load is joined.
-    DreyPlayerNetDLMgr::Instance().CreateNetDownload("", 0, true, urlStr, savePath, progress, complete, false, false);
+    mDownload = DreyPlayerNetDLMgr::Instance().CreateNetDownload("", 0, true, urlStr, savePath, progress, complete,
+                                                                 false, false);
+    TakeArrivedBytes(load);
     StartScan(load);
+}
+
+void DreyG2FileLoad::TakeArrivedBytes(std::uint32_t load) {
+    // A joined transfer may have received much already, and tells its next progress only with its next fragment.
+    if (mDownload && !mIsFileLoadFinish) OnDownloadProgress(load, *mDownload, mDownload->DownLoadBytes());
 }
 
 void DreyG2FileLoad::OnDownloadProgress(std::uint32_t load, const NetWorkDownloads& download, const Buffer& bytes) {
@@ -92,6 +100,7 @@ void DreyG2FileLoad::OnDownloadProgress(std::uint32_t load, const NetWorkDownloa
 
 void DreyG2FileLoad::OnDownloadComplete(std::uint32_t load, bool isSuccess, const Buffer& bytes) {
     if (!IsCurrent(load)) return;
+    mDownload = nullptr;
     if (!isSuccess) {
         OnDealLoadFailed(load);
         return;
@@ -129,6 +138,7 @@ void DreyG2FileLoad::OnStartLoadFile(const std::string& fileName, FailedAction o
 
 void DreyG2FileLoad::OnEndLoadAndParse() {
     DreyCoroutineMgr::Instance().EndCorHandler(kScanRoutine);
+    mDownload = nullptr;
     ++mLoad;
     Clear();
     DreyG2Datas::ParseFreeHGlobal();
@@ -193,6 +203,7 @@ engine::Routine DreyG2FileLoad::OnDealDataInfo(std::uint32_t load) {
         return limitless;
     };
     while (IsCurrent(load)) {
+        TakeArrivedBytes(load);
         const auto bytes = Bytes();
         if (bytes.empty() || _fileCanUseLength < 1) {
             co_await engine::WaitSeconds(kWaitLoadFile);

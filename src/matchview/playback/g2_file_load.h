@@ -194,6 +194,7 @@ private:
     void Clear();
     std::uint32_t BeginLoad(FailedAction onFailedAct);
     void StartScan(std::uint32_t load);
+    void TakeArrivedBytes(std::uint32_t load);
     void OnDownloadProgress(std::uint32_t load, const NetWorkDownloads& download, const Buffer& bytes);
     void OnDownloadComplete(std::uint32_t load, bool isSuccess, const Buffer& bytes);
     engine::Routine OnDealDataInfo(std::uint32_t load);
@@ -229,6 +230,9 @@ private:
     std::map<std::int32_t, std::int32_t> _highLightGoldTimeData;
     std::int32_t mMaxPlayTime = 0;
     std::int32_t mMaxCanPlayFrameTime = 0;
+
+    /// The download's own request, which reports what its transfer has received; none once it has ended.
+    std::shared_ptr<NetWorkDownloads> mDownload;
 
     /// Counts the loads; 0 is none.
     std::uint32_t mLoad = 0;
