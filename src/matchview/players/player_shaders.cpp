@@ -26,6 +26,16 @@ vec4 Decal(sampler2D decal, vec2 uv, vec4 area) {
     return texture(decal, inside);
 }
 
+/// A number over `area`: a single digit in its middle half, else the tens on the left and the units on the right.
+vec4 Number(sampler2D tens, sampler2D units, vec2 uv, vec4 area, float oneDigit) {
+    float middle = (area.x + area.z) * 0.5;
+    float quarter = (area.z - area.x) * 0.25;
+    if (oneDigit > 0.5) return Decal(units, uv, vec4(middle - quarter, area.y, middle + quarter, area.w));
+    vec4 left = Decal(tens, uv, vec4(area.xy, middle, area.w));
+    vec4 right = Decal(units, uv, vec4(middle, area.y, area.zw));
+    return left.a >= right.a ? left : right;
+}
+
 vec3 Shade(vec3 albedo) {
     vec3 normal = normalize(vNormal);
     float occlusion = texture(_occlusionMap, vUv).r;
@@ -52,13 +62,11 @@ void main() {
     vec3 cloth = texture(_MainTex, vUv).rgb;
     // The back carries the name above the number; a single digit stands in the middle.
     vec4 name = Decal(_jersey_nameBound, vUv2, vec4(0.0, 0.72, 1.0, 1.0));
-    vec4 tens = _Number_Switch > 0.5 ? vec4(0.0) : Decal(_jerseyNumberShirt_Tens, vUv2, vec4(0.06, 0.05, 0.5, 0.68));
-    vec4 units = _Number_Switch > 0.5 ? Decal(_jerseyNumberShirt_Units, vUv2, vec4(0.28, 0.05, 0.72, 0.68))
-                                      : Decal(_jerseyNumberShirt_Units, vUv2, vec4(0.5, 0.05, 0.94, 0.68));
+    vec4 number = Number(_jerseyNumberShirt_Tens, _jerseyNumberShirt_Units, vUv2, vec4(0.06, 0.05, 0.94, 0.68),
+                         _Number_Switch);
     vec4 crest = Decal(_jersey_decalBounds, vUv2, vec4(2.0, 0.4, 2.3, 0.7));
     cloth = mix(cloth, name.rgb, name.a);
-    cloth = mix(cloth, tens.rgb, tens.a);
-    cloth = mix(cloth, units.rgb, units.a);
+    cloth = mix(cloth, number.rgb, number.a);
     cloth = mix(cloth, crest.rgb, crest.a);
     fragColor = vec4(Shade(cloth), 1.0);
 }
@@ -76,11 +84,9 @@ uniform float _Number_Switch;
 
 void main() {
     vec3 cloth = texture(_MainTex, vUv).rgb;
-    vec4 tens = _Number_Switch > 0.5 ? vec4(0.0) : Decal(_jerseyNumberShorts_Tens, vUv2, vec4(0.0, 0.0, 0.5, 1.0));
-    vec4 units = _Number_Switch > 0.5 ? Decal(_jerseyNumberShorts_Units, vUv2, vec4(0.25, 0.0, 0.75, 1.0))
-                                      : Decal(_jerseyNumberShorts_Units, vUv2, vec4(0.5, 0.0, 1.0, 1.0));
-    cloth = mix(cloth, tens.rgb, tens.a);
-    cloth = mix(cloth, units.rgb, units.a);
+    vec4 number = Number(_jerseyNumberShorts_Tens, _jerseyNumberShorts_Units, vUv2, vec4(0.0, 0.0, 1.0, 1.0),
+                         _Number_Switch);
+    cloth = mix(cloth, number.rgb, number.a);
     fragColor = vec4(Shade(cloth), 1.0);
 }
 )glsl";
