@@ -1,4 +1,5 @@
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -241,6 +242,19 @@ TEST_F(IdentityClientTest, CreatesServicesWithACertificateOrAHandler) {
 TEST_F(IdentityClientTest, ReadsTheServiceIdAndThePackageName) {
     EXPECT_EQ(Client::getIdentityServiceServiceId(), "ostra.lumoid.grpc.model.IdentityService");
     EXPECT_EQ(ConfigBinding::getPackageName(), "ostra.lumoid.grpc.model");
+}
+
+TEST_F(IdentityClientTest, CompletesAndIsReleasedOnAnotherThread) {
+    Script<GetPidRequest>([](const auto&, const auto&) { return Blocks(nullptr, nullptr); });
+    std::thread::id ranOn;
+    client->getPid({}, {[&](auto, auto) { ranOn = std::this_thread::get_id(); }}, std::nullopt);
+    std::thread pump([&, released = std::move(client)]() mutable {
+        hub->invokeCallbacks();
+        released.reset();
+    });
+    pump.join();
+    EXPECT_NE(ranOn, std::thread::id());
+    EXPECT_NE(ranOn, std::this_thread::get_id());
 }
 
 /// A client whose native destroy cannot be found.
