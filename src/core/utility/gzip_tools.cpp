@@ -63,6 +63,11 @@ void Inflate(runtime::ByteView input, std::size_t block, std::size_t limit, Take
             throw runtime::FormatError("The gzip data unpack to more than is allowed.");
         }
         take(runtime::ByteView(out).first(produced));
+        // A gzip file may hold several members one after another, as appending gzip files makes it.
+        if (status == Z_STREAM_END && stream.avail_in >= 2 && stream.next_in[0] == 0x1F && stream.next_in[1] == 0x8B) {
+            inflateReset(&stream);
+            status = Z_OK;
+        }
     }
     inflateEnd(&stream);
 }

@@ -14,8 +14,9 @@ public:
     /// Writes the gzip of `source` to `target`, replacing it whole. IoError for an unreadable source.
     static void Compress(const std::filesystem::path& source, const std::filesystem::path& target);
 
-    /// Writes what the gzip file `source` holds to `target`, replacing it whole, and then "解压成功" to the standard
-    /// output. IoError for an unreadable source, FormatError for damaged gzip data; `target` is then left as it was.
+    /// Writes what the gzip file `source` holds, all its members, to `target`, replacing it whole, and then "解压成功"
+    /// to the standard output. IoError for an unreadable source, FormatError for damaged gzip data; `target` is then
+    /// left as it was.
     static void DeCompress(const std::filesystem::path& source, const std::filesystem::path& target);
 
     /// Writes the table compressed to `fileName`, replacing it. Logs a failure instead of raising it.

@@ -210,7 +210,8 @@ private:
             case BinaryLibrary:
                 mBytes.Skip(4);
                 (void)Text();
-                return ReadMember(depth);
+                // Counted as a level, or a run of libraries would recurse as deep as the stream is long.
+                return ReadMember(depth + 1);
             case SystemClassWithMembersAndTypes:
             case ClassWithMembersAndTypes:
             case SystemClassWithMembers:

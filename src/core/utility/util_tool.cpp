@@ -14,6 +14,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
+#include "runtime/types.h"
 
 namespace Zorn::Core {
 
@@ -183,6 +184,8 @@ engine::Color UtilTool::ToColor(std::string_view rColorStr) {
 }
 
 float UtilTool::WrapAngle(float angle) {
+    // Far out, a float no longer moves by 360 and the loops below would never end; the remainder is exact.
+    if (std::abs(angle) > 360.0f * 1024.0f) angle = std::fmod(angle, 360.0f);
     while (angle > 180) angle -= 360;
     while (angle < -180) angle += 360;
     return angle;
@@ -233,6 +236,37 @@ std::vector<std::vector<int>> UtilTool::SplitIntDouhaoAndFenhao(std::string_view
         }
     }
     return groups;
+}
+
+runtime::Value UtilTool::CopyPublicData(const runtime::Value& value, int depth) {
+    constexpr int kDeepest = 32;
+    if (depth > kDeepest)
+        throw runtime::InvalidOperationError("The data to copy nest too deeply or refer to themselves.");
+    if (const auto* list = value.List()) {
+        runtime::ValueList items;
+        for (const auto& item : *list) items.push_back(CopyPublicData(item, depth + 1));
+        return items;
+    }
+    if (const auto* map = value.Map()) {
+        runtime::ValueMap items;
+        for (const auto& [key, item] : *map) items.Add(key, CopyPublicData(item, depth + 1));
+        return items;
+    }
+    // Only an object that the value owns a share of is part of the data; a borrowed one lives elsewhere.
+    const auto* instance = value.Peek<runtime::Instance>();
+    const auto* type = instance && instance->Owner() ? runtime::TypeOf(value.TypeId()) : nullptr;
+    if (!type) return value;
+    const auto copy = type->Construct();
+    for (const auto* level = type; level; level = level->Base()) {
+        for (const auto& member : level->OwnMembers()) {
+            const bool data =
+                member.kind == runtime::Member::Kind::Field || member.kind == runtime::Member::Kind::Property;
+            if (!data || member.isStatic || member.access != runtime::Access::Public || !member.set || !member.invoke)
+                continue;
+            member.Set(copy, CopyPublicData(member.Invoke(value), depth + 1));
+        }
+    }
+    return copy;
 }
 
 bool UtilTool::StringHaveCn(std::string_view checkStr) {

@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "runtime/bytes.h"
+#include "runtime/value.h"
 
 namespace Zorn::Core {
 
@@ -128,7 +129,7 @@ public:
     /// "0" to "9" and "A" to "F"; anything else, lower-case letters included, is 0.
     [[nodiscard]] static int Get0XValue(char rChar);
 
-    /// Into (-180, 180], leaving 180 and -180 as they are.
+    /// Into [-180, 180], leaving 180 and -180 as they are; not a number for an infinite angle.
     [[nodiscard]] static float WrapAngle(float angle);
 
     /// The first hit, in the engine's order, of the camera's ray through the point on one layer; an empty hit
@@ -150,13 +151,21 @@ public:
     /// Whether a character beyond ASCII is in it.
     [[nodiscard]] static bool StringHaveCn(std::string_view checkStr);
 
-    /// An independent copy of a value.
-    template <std::copyable T>
+    /// An independent copy of the public data of `obj`, which shares no object with it.
+    ///
+    /// An object of a type that the type registry describes is made anew through its public parameterless constructor
+    /// and given copies of its public fields and properties that can be both read and written; the rest of it is as a
+    /// new object has it. Lists and maps are copied item by item. A reference to an object that is held elsewhere (an
+    /// engine object, a plain pointer) stays a reference, and a value of a type that the registry does not describe
+    /// is copied as C++ copies it. KeyError for a described type without that constructor, InvalidOperationError for
+    /// data nested deeper than 32 levels, as a cycle is; what a setter throws reaches the caller.
+    template <class T>
     [[nodiscard]] static T DeepCopy(const T& obj) {
-        return obj;
+        return CopyPublicData(runtime::Value(obj), 0).template As<T>(runtime::Conversion::Lenient);
     }
 
 private:
+    [[nodiscard]] static runtime::Value CopyPublicData(const runtime::Value& value, int depth);
     static void CollectUntilOwner(const engine::Node& node, const std::type_info& owner, bool isStart,
                                   const std::function<void(const engine::Node&)>& visit);
 };

@@ -137,7 +137,13 @@ TEST(StringTable, RefusesWhatIsNoTable) {
     cut.Header().Byte(6).Int32(1).Text("just a text").Byte(11);
     Records huge;
     huge.Header().Byte(17).Int32(1).Int32(0x7FFFFFFF).Byte(11);
-    for (const auto& bytes : {runtime::Bytes{}, runtime::ToBytes("not records"), cut.bytes, huge.bytes}) {
+    // Each library record introduces the next; a reader that does not count them runs out of stack.
+    Records libraries;
+    libraries.Header();
+    for (int i = 0; i < 200'000; ++i) libraries.Byte(12).Int32(i + 2).Text("L");
+    libraries.Byte(11);
+    for (const auto& bytes :
+         {runtime::Bytes{}, runtime::ToBytes("not records"), cut.bytes, huge.bytes, libraries.bytes}) {
         EXPECT_THROW((void)ReadStringTable(bytes), runtime::FormatError);
     }
 }
@@ -184,6 +190,12 @@ TEST(GZipTools, SpeaksTheSameGzipAsTheSystem) {
     Shell("gzip -c '" + (folder / "plain").string() + "' > '" + (folder / "theirs.gz").string() + "'");
     GZipTools::DeCompress(folder / "theirs.gz", folder / "ours.txt");
     EXPECT_EQ(runtime::ReadFile(folder / "ours.txt"), runtime::ReadFile(folder / "plain"));
+
+    // Files appended to one another as gzip allows, each a member of its own.
+    Shell("cat '" + (folder / "theirs.gz").string() + "' '" + (folder / "ours.gz").string() + "' > '" +
+          (folder / "joined.gz").string() + "'");
+    GZipTools::DeCompress(folder / "joined.gz", folder / "joined.txt");
+    EXPECT_EQ(runtime::ReadFile(folder / "joined.txt"), runtime::ToBytes(text + text));
     EXPECT_THROW(GZipTools::DeCompress(folder / "plain", folder / "ours.txt"), runtime::FormatError);
 }
 

@@ -1,8 +1,12 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/utility/util_tool.h"
 #include "runtime/digest.h"
 #include "runtime/files.h"
+#include "runtime/type_builder.h"
 #include "support/captured_log.h"
 #include "support/temporary_folder.h"
 
@@ -42,9 +46,12 @@ TEST(UtilTool, ReadsColoursAnglesEndPointsAndNumberLists) {
     EXPECT_EQ(UtilTool::ToColor("FF0000"), engine::Color(1, 1, 1, 1));
     EXPECT_EQ(log.Errors().size(), 1);
 
-    for (const auto& [angle, wrapped] : {std::pair{540.f, 180.f}, {-190.f, 170.f}, {180.f, 180.f}, {-180.f, -180.f}}) {
+    // Angles so large that subtracting 360 leaves them as they are still wrap, and end.
+    for (const auto& [angle, wrapped] :
+         {std::pair{540.f, 180.f}, {-190.f, 170.f}, {180.f, 180.f}, {-180.f, -180.f}, {1e10f, -80.f}, {-1e10f, 80.f}}) {
         EXPECT_EQ(UtilTool::WrapAngle(angle), wrapped) << angle;
     }
+    EXPECT_TRUE(std::isnan(UtilTool::WrapAngle(std::numeric_limits<float>::infinity())));
 
     EXPECT_EQ(UtilTool::ToIPEndPoint("10.0.0.1:8080"), (Endpoint{"10.0.0.1", 8080}));
     EXPECT_EQ(UtilTool::ToIPEndPoint("::1:90"), (Endpoint{"::1", 90}));
@@ -98,6 +105,53 @@ TEST(UtilTool, WalksSceneObjects) {
     EXPECT_FALSE(copy);
     EXPECT_EQ(ObjectExpand::SafeGetComponent<Owner>(nullptr), nullptr);
     EXPECT_TRUE(ObjectExpand::ReceiveComponent<Owner>(y));
+}
+
+struct Badge {
+    std::string name;
+};
+
+struct Squad {
+    std::string name;
+    std::vector<std::shared_ptr<Badge>> badges;
+    std::shared_ptr<Badge> captain;
+    int secret = 0;
+};
+
+struct Link {
+    std::shared_ptr<Link> next;
+};
+
+TEST(UtilTool, DeepCopiesThePublicDataOfDescribedTypes) {
+    auto& game = runtime::OpenModule("Game");
+    game.Add<Badge>("Club.Badge").Field("name", &Badge::name);
+    game.Add<Squad>("Club.Squad")
+        .Field("name", &Squad::name)
+        .Field("badges", &Squad::badges)
+        .Field("captain", &Squad::captain)
+        .Field("secret", &Squad::secret, runtime::Access::NonPublic);
+    game.Add<Link>("Club.Link").Field("next", &Link::next);
+
+    const auto source = std::make_shared<Squad>(Squad{"A", {std::make_shared<Badge>("gold")}, nullptr, 7});
+    source->captain = source->badges[0];
+    const auto copy = UtilTool::DeepCopy(source);
+    ASSERT_NE(copy, source);
+    EXPECT_EQ(copy->name, "A");
+    ASSERT_EQ(copy->badges.size(), 1);
+    EXPECT_NE(copy->badges[0], source->badges[0]);
+    EXPECT_EQ(copy->badges[0]->name, "gold");
+    ASSERT_NE(copy->captain, nullptr);
+    EXPECT_NE(copy->captain, source->captain);
+    EXPECT_EQ(copy->secret, 0);
+
+    const auto value = UtilTool::DeepCopy(*source);
+    EXPECT_NE(value.captain, source->captain);
+    EXPECT_EQ(UtilTool::DeepCopy(std::vector<std::string>{"a", "b"}), (std::vector<std::string>{"a", "b"}));
+
+    const auto loop = std::make_shared<Link>();
+    loop->next = loop;
+    EXPECT_THROW((void)UtilTool::DeepCopy(loop), runtime::InvalidOperationError);
+    loop->next = nullptr;
 }
 
 }  // namespace
