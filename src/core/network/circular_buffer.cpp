@@ -119,6 +119,16 @@ void CircularBuffer::Write(const Sink& sink) {
     if (!segment.empty()) DropFront(static_cast<int>(segment.size()));
 }
 
+int CircularBuffer::WriteSome(const PartSink& sink) {
+    const auto segment = FrontSegment();
+    const int taken = sink(segment);
+    if (taken < 0 || std::size_t(taken) > segment.size()) {
+        throw runtime::ArgumentError(runtime::Format("A sink took {0} of {1} bytes.", taken, segment.size()));
+    }
+    if (taken > 0) DropFront(taken);
+    return taken;
+}
+
 std::span<std::uint8_t> CircularBuffer::Room() {
     // A full last chunk leaves no room; reading into nothing would look like the end of the stream.
     if (mQueue.empty() || mLastIndex == kChunkSize) {

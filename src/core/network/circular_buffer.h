@@ -26,6 +26,8 @@ public:
     using Source = std::function<int(std::span<std::uint8_t> bytes)>;
     /// Takes all of `bytes`.
     using Sink = std::function<void(runtime::ByteView bytes)>;
+    /// Takes the first of `bytes`, as many as it answers.
+    using PartSink = std::function<int(runtime::ByteView bytes)>;
     /// The same for streams that read and write asynchronously; the bytes stay put until the task ends.
     using AsyncSource = std::function<runtime::Task<int>(std::span<std::uint8_t> bytes)>;
     using AsyncSink = std::function<runtime::Task<>(runtime::ByteView bytes)>;
@@ -60,6 +62,9 @@ public:
 
     /// Hands the front segment to `sink` and then drops it; 0 bytes when empty. If `sink` throws, nothing moves.
     void Write(const Sink& sink);
+    /// The same for a sink that may take only part of the segment, such as a socket that is full: drops what it took
+    /// and answers how much that was. ArgumentError for an answer outside the segment.
+    int WriteSome(const PartSink& sink);
 
     /// Fills the last chunk from `source`, at most to its end, and answers the count; 0 changes nothing.
     int Read(const Source& source);

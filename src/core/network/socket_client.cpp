@@ -309,26 +309,12 @@ void SocketClient::SendMessage(const runtime::Bytes& bytes, int offset, int len)
 }
 
 void SocketClient::Send(const std::uint8_t* rBuffer, int nIndex, int nLength) {
-    const int socket = mSocket.load();
-    if (!IsConnected() || socket < 0) return;
-    int sent = 0;
-    while (sent < nLength) {
-        const auto count = ::send(socket, rBuffer + nIndex + sent, std::size_t(nLength - sent), MSG_NOSIGNAL);
-        if (count > 0) {
-            sent += static_cast<int>(count);
-        } else if (count < 0 && IsTransient(errno)) {
-            if (!WaitFor(socket, POLLOUT, kTimeoutMilliseconds)) throw runtime::IoError("send msg failed : time-out");
-        } else if (count == 0) {
-            PrintError(runtime::Value("send msg failed!"));
-            return;
-        } else {
-            const int error = errno;
-            PrintError("send msg failed : {0}", std::string(std::strerror(error)));
-            PrintError("Socket EndSend Exception, ErrorCode = {0}, SocketErrorCode = {1}", error, ErrorName(error));
-            SetConnectState(EClientConnectState::SocketError);
-            throw runtime::IoError(std::strerror(error));
-        }
-    }
+    // Through the send buffer, so that these bytes never land inside a frame that the send thread is writing.
+    const std::scoped_lock lock(sSendAsyncLock);
+    if (!IsConnected() || nLength <= 0) return;
+    mSendBuffer.Write(std::span(rBuffer + nIndex, std::size_t(nLength)));
+    mFrameSizes.push_back(nLength);
+    FlushSendBuffer(mSocket.load());
 }
 
 void SocketClient::AppendFrame(runtime::ByteView id, runtime::ByteView payload) {
@@ -341,19 +327,31 @@ void SocketClient::AppendFrame(runtime::ByteView id, runtime::ByteView payload) 
 
 bool SocketClient::FlushSendBuffer(int socket) {
     while (mSendBuffer.Length() > 0) {
-        try {
-            mSendBuffer.Write([&](runtime::ByteView segment) {
-                Send(segment.data(), 0, static_cast<int>(segment.size()));
-                mFrontFrameSent += std::int64_t(segment.size());
-            });
-        } catch (const std::exception&) {
-            return false;
-        }
+        // Bytes handed to a connection that is gone would be lost rather than sent on the next.
+        if (!IsConnected() || mSocket.load() != socket) return false;
+        bool full = false;
+        const int sent = mSendBuffer.WriteSome([&](runtime::ByteView segment) {
+            const auto count = ::send(socket, segment.data(), segment.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count > 0) return static_cast<int>(count);
+            if (count < 0 && IsTransient(errno)) {
+                full = true;
+            } else if (count == 0) {
+                PrintError(runtime::Value("send msg failed!"));
+            } else {
+                const int error = errno;
+                PrintError("send msg failed : {0}", std::string(std::strerror(error)));
+                PrintError("Socket EndSend Exception, ErrorCode = {0}, SocketErrorCode = {1}", error, ErrorName(error));
+                SetConnectState(EClientConnectState::SocketError);
+            }
+            return 0;
+        });
+        mFrontFrameSent += sent;
         while (!mFrameSizes.empty() && mFrontFrameSent >= mFrameSizes.front()) {
             mFrontFrameSent -= mFrameSizes.front();
             mFrameSizes.pop_front();
         }
-        if (mSocket.load() != socket) return false;
+        if (sent == 0) return false;
+        if (full) return false;
     }
     return true;
 }
@@ -370,6 +368,7 @@ void SocketClient::DropPartlySentFrame() {
 
 bool SocketClient::SendStep() {
     bool idle = true;
+    int waitFor = -1;
     {
         const std::scoped_lock lock(sSendAsyncLock);
         if (IsConnected() && !mSendMsgQueue.empty()) {
@@ -382,11 +381,17 @@ bool SocketClient::SendStep() {
             idle = false;
         }
         if (IsConnected() && mSendBuffer.Length() > 0) {
-            FlushSendBuffer(mSocket.load());
+            const int socket = mSocket.load();
+            if (!FlushSendBuffer(socket) && IsConnected()) waitFor = socket;
             idle = false;
         }
     }
-    if (idle) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Waiting is done without the lock, which every channel's sends share.
+    if (waitFor >= 0) {
+        WaitFor(waitFor, POLLOUT, 5);
+    } else if (idle) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return true;
 }
 

@@ -21,9 +21,10 @@ namespace Zorn::Core {
 /// The main thread resets, connects, sends and closes. Once connected, a send thread ("ClientSocketPost") frames and
 /// writes the queued messages and a receive thread ("ClientSocketReceive") reads frames and hands each packet to the
 /// channel's handlers. One lock, shared by all channels, guards the send queues and send buffers; nobody sleeps
-/// holding it. Each connection starts with a fresh socket and an empty receive state; a frame only partly written to a
-/// lost connection is not continued on the next. A received length outside 10 to 262,144 ends the connection's
-/// reading with PacketParseError.
+/// holding it, and no send waits for the network: what a full socket does not take is sent by a later step. Each
+/// connection starts with a fresh socket and an empty receive state; a frame only partly written to a lost connection
+/// is not continued on the next. A received length outside 10 to 262,144 ends the connection's reading with
+/// PacketParseError.
 class SocketClient final : public AChannel, public std::enable_shared_from_this<SocketClient> {
 public:
     static constexpr int DEFAULT_RECEIVE_SIZE = 262144;
@@ -47,7 +48,8 @@ public:
     void Send(std::int32_t msgId, Message extension) override;
     /// Frames the arrays at once; the frame goes out as soon as the channel is connected.
     void Send(const std::vector<runtime::Bytes>& buffers) override;
-    /// Writes bytes as they are; nothing while not connected. A `len` of -1 means to the end.
+    /// Writes bytes as they are, after what is already buffered; nothing while not connected. A `len` of -1 means to
+    /// the end.
     void SendMessage(const runtime::Bytes& bytes, int offset, int len);
 
     /// Stops both threads and drops the socket; queued messages stay.
@@ -85,7 +87,8 @@ private:
     void StartWorkers();
 
     bool SendStep();
-    /// Writes the send buffer to the socket; false once the socket has failed. Under the send lock.
+    /// Writes as much of the send buffer as the socket takes now, without waiting; the rest stays for the next step.
+    /// False if some is left, or the connection is gone. Under the send lock.
     bool FlushSendBuffer(int socket);
     void AppendFrame(runtime::ByteView id, runtime::ByteView payload);
     void DropPartlySentFrame();

@@ -88,6 +88,10 @@ TEST(CircularBuffer, MovesOneSegmentOutAtATime) {
     buffer.Write(Counting(5));
     EXPECT_THROW(buffer.Write([](runtime::ByteView) { throw runtime::IoError("refused"); }), runtime::IoError);
     EXPECT_EQ(buffer.Length(), 5);
+
+    // A sink that takes part of a segment leaves the rest at the front.
+    EXPECT_EQ(buffer.WriteSome([](runtime::ByteView segment) { return int(segment.size()) - 3; }), 2);
+    EXPECT_EQ(ReadAll(buffer), (runtime::Bytes{2, 3, 4}));
 }
 
 TEST(CircularBuffer, MovesItsIndicesOnlyWhenAnAsynchronousStreamIsDone) {

@@ -175,6 +175,30 @@ TEST_F(TcpClient, SendsMessagesAsFramesOfProtocolBuffers) {
     EXPECT_EQ(peer.Read(11), (runtime::Bytes{0, 0, 0, 7, 0, 0, 0, 1, 0xAA, 0xBB, 0xCC}));
 }
 
+TEST_F(TcpClient, AServerThatStopsReadingHoldsUpNoOtherChannel) {
+    const auto stalled = Connect(std::to_string(peer.Port()));
+    runtime::Bytes expected;
+    for (std::int32_t id = 0; id < 16; ++id) {
+        const auto message = Text(std::string(std::size_t(1) << 20, char('a' + id)));
+        stalled->Send(id, message);
+        const auto body = message->SerializeAsString();
+        for (const auto value : {std::uint32_t(4 + body.size()), std::uint32_t(id)}) {
+            for (int shift = 24; shift >= 0; shift -= 8) expected.push_back(std::uint8_t(value >> shift));
+        }
+        expected.insert(expected.end(), body.begin(), body.end());
+    }
+
+    Peer other;
+    const auto session =
+        NetworkClient::Instance().Create(NetworkProtocol::TCP, "127.0.0.1", std::to_string(other.Port()), inbox);
+    other.Accept();
+    AwaitState(*session, EClientConnectState::Connected);
+    Channel(*session).SendMessage({0, 0, 0, 4, 0, 0, 0, 9}, 0, -1);
+    session->Send(3, nullptr);
+    EXPECT_EQ(other.Read(16), (runtime::Bytes{0, 0, 0, 4, 0, 0, 0, 9, 0, 0, 0, 4, 0, 0, 0, 3}));
+    EXPECT_EQ(peer.Read(expected.size()), expected);
+}
+
 TEST_F(TcpClient, ReceivesFramesWhicheverWayTheyAreCut) {
     const auto session = Connect(std::to_string(peer.Port()));
     peer.Trickle({0, 0, 0, 0x0A, 0, 5, 0, 0, 0, 0x64, 0xFF, 0xFF, 0xFF, 0xFF});
