@@ -100,6 +100,8 @@ TEST_F(TypeResolution, MakesAndCallsByName) {
     EXPECT_EQ(ReflectExpand::TConstruct<Ball>(type, {std::int32_t(3)})->size, 3);
     EXPECT_THROW((void)ReflectExpand::Construct(type, {nullptr}), runtime::ArgumentError);
     EXPECT_EQ(ReflectionAssist::TypeConvert(typeid(float), " 2.5").As<float>(), 2.5f);
+    EXPECT_EQ(ReflectionAssist::TypeConvert(typeid(std::int16_t), "-300").As<std::int16_t>(), -300);
+    EXPECT_THROW((void)ReflectionAssist::TypeConvert(typeid(std::uint8_t), "300"), runtime::FormatError);
     EXPECT_THROW((void)ReflectionAssist::TypeConvert(typeid(std::int32_t), "x"), runtime::FormatError);
 }
 

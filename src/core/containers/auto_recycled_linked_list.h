@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "runtime/value.h"
 
 namespace Zorn::Core {
 
@@ -114,6 +115,35 @@ public:
         bool mStarted = false;
     };
 
+    /// The values in list order, for a range-for; advancing after any change of the list throws InvalidOperationError.
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const AutoRecycledLinkedList* list, const Node* node)
+            : mList(list), mNode(node), mVersion(list->mVersion) {}
+
+        const T& operator*() const { return mNode->Value; }
+        Iterator& operator++() {
+            if (mVersion != mList->mVersion) throw runtime::InvalidOperationError("The list was changed.");
+            mNode = mNode->Next();
+            return *this;
+        }
+        Iterator operator++(int) {
+            auto before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return mNode == other.mNode; }
+
+    private:
+        const AutoRecycledLinkedList* mList = nullptr;
+        const Node* mNode = nullptr;
+        std::uint64_t mVersion = 0;
+    };
+
     AutoRecycledLinkedList() = default;
     AutoRecycledLinkedList(const AutoRecycledLinkedList&) = delete;
     AutoRecycledLinkedList& operator=(const AutoRecycledLinkedList&) = delete;
@@ -199,7 +229,17 @@ public:
         for (auto* node = mFirst; node; node = node->mNext) array[std::size_t(index++)] = node->Value;
     }
 
+    /// The same for callers that hold values of any type.
+    void CopyTo(std::span<runtime::Value> array, int index) const {
+        if (index < 0 || std::size_t(index) + std::size_t(mCount) > array.size()) {
+            throw runtime::RangeError("The array is too small for the list.");
+        }
+        for (auto* node = mFirst; node; node = node->mNext) array[std::size_t(index++)] = runtime::Value(node->Value);
+    }
+
     [[nodiscard]] Enumerator GetEnumerator() const { return Enumerator(this); }
+    [[nodiscard]] Iterator begin() const { return {this, mFirst}; }
+    [[nodiscard]] Iterator end() const { return {this, nullptr}; }
 
 private:
     Node* Own(Node* node) const {

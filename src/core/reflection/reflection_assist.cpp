@@ -84,6 +84,10 @@ runtime::Value ReflectionAssist::TypeConvert(const std::type_info& rType, const 
     const auto parse = [&]<class T>() -> runtime::Value { return runtime::Parse<T>(rValueStr); };
     if (rType == typeid(std::string)) return rValueStr;
     if (rType == typeid(bool)) return parse.operator()<bool>();
+    if (rType == typeid(std::int8_t)) return parse.operator()<std::int8_t>();
+    if (rType == typeid(std::uint8_t)) return parse.operator()<std::uint8_t>();
+    if (rType == typeid(std::int16_t)) return parse.operator()<std::int16_t>();
+    if (rType == typeid(std::uint16_t)) return parse.operator()<std::uint16_t>();
     if (rType == typeid(std::int32_t)) return parse.operator()<std::int32_t>();
     if (rType == typeid(std::int64_t)) return parse.operator()<std::int64_t>();
     if (rType == typeid(std::uint32_t)) return parse.operator()<std::uint32_t>();

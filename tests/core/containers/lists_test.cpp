@@ -64,6 +64,17 @@ TEST(AutoRecycledLinkedList, RefusesNodesOfOtherListsAndChangesDuringAWalk) {
     EXPECT_EQ(walk.Current(), 7);
     list.AddLast(9);
     EXPECT_THROW(walk.MoveNext(), runtime::InvalidOperationError);
+
+    std::vector<std::int64_t> walked;
+    for (const auto value : list) walked.push_back(value);
+    EXPECT_THAT(walked, ElementsAre(7, 8, 9));
+    EXPECT_THROW(for (const auto value : list) list.Remove(value), runtime::InvalidOperationError);
+
+    std::vector<runtime::Value> values(3);
+    list.CopyTo(values, 1);
+    EXPECT_THAT(values,
+                ElementsAre(runtime::Value(), runtime::Value(std::int64_t(8)), runtime::Value(std::int64_t(9))));
+    EXPECT_THROW(list.CopyTo(values, 2), runtime::RangeError);
 }
 
 TEST(AutoRecycledLinkedList, AllocatesNothingAtASteadySize) {
