@@ -79,7 +79,11 @@ SceneQuadTreeNode* SceneQuadTree::CellFor(const engine::Bounds& bounds, const Ve
     const auto size = bounds.Size();
     const float a = std::max(size.x, size.z);
     int level = MaxDepth - 1;
-    if (a > 0) level = std::clamp(int(std::floor(std::log2(LooseFactor * Length / a) - 1)), 0, MaxDepth - 1);
+    if (a > 0) {
+        // Clamped before it becomes an integer: a loose factor of 0 makes the logarithm infinite.
+        const float wanted = std::floor(std::log2(LooseFactor * Length / a) - 1);
+        level = std::isnan(wanted) ? 0 : int(std::clamp(wanted, 0.0f, float(MaxDepth - 1)));
+    }
     auto* cell = &runtime::Require(TreeRoot.get(), "The quadtree's root");
     for (int i = 0; i < level; ++i) {
         const int child = (position.z > cell->Center.z ? 2 : 0) + (position.x > cell->Center.x ? 1 : 0);

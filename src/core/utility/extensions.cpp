@@ -155,7 +155,14 @@ std::string BytesExpand::ToHex(runtime::ByteView bytes, int offset, int count) {
     return ToHex(Range(bytes, offset, count));
 }
 
-std::string BytesExpand::ToStr(runtime::ByteView bytes) { return std::string(runtime::AsText(bytes)); }
+std::string BytesExpand::ToStr(runtime::ByteView bytes) {
+    // Decoded, not merely copied: a byte that starts no valid sequence becomes U+FFFD, so the result is always text.
+    const auto raw = runtime::AsText(bytes);
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t at = 0; at < raw.size();) runtime::AppendCodePoint(text, runtime::NextCodePoint(raw, at));
+    return text;
+}
 
 std::string BytesExpand::ToStr(runtime::ByteView bytes, int index, int count) {
     return ToStr(Range(bytes, index, count));

@@ -86,7 +86,7 @@ namespace BytesExpand {
 /// RangeError for a range outside the bytes.
 [[nodiscard]] std::string ToHex(runtime::ByteView bytes, int offset, int count);
 
-/// UTF-8 texts; RangeError for a range outside the bytes.
+/// Decoded as UTF-8, a byte that starts no valid sequence as U+FFFD; RangeError for a range outside the bytes.
 [[nodiscard]] std::string ToStr(runtime::ByteView bytes);
 [[nodiscard]] std::string ToStr(runtime::ByteView bytes, int index, int count);
 [[nodiscard]] inline std::string Utf8ToStr(runtime::ByteView bytes) { return ToStr(bytes); }

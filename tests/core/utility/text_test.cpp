@@ -82,6 +82,8 @@ TEST(BytesExpand, WritesHexAndNumbers) {
     EXPECT_EQ(BytesExpand::ToHex(runtime::Bytes{0x0A, 0xFF}), "0AFF");
     EXPECT_EQ(BytesExpand::ToHex(runtime::Bytes{0x0A, 0xFF}, "x2"), "0aff");
     EXPECT_EQ(BytesExpand::ToHex(runtime::Bytes{1, 2, 3}, 1, 2), "0203");
+    EXPECT_EQ(BytesExpand::ToStr(runtime::ToBytes("球a")), "球a");
+    EXPECT_EQ(BytesExpand::Utf8ToStr(runtime::Bytes{'a', 0xFF, 0xE7, 0x90}, 0, 3), "a\uFFFD\uFFFD");
     runtime::Bytes bytes(6);
     BytesExpand::WriteTo(bytes, 2, 0x01020304);
     EXPECT_EQ(bytes, (runtime::Bytes{0, 0, 4, 3, 2, 1}));
