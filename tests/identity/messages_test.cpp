@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -157,7 +158,20 @@ TEST_F(MessageTest, SendsAListWithANullElementAsNull) {
     EXPECT_EQ(TextAt(block, 0), "pc");
     TournamentUsersType::Discard(block);
 
-    // A zero slot in a list of texts reads as the empty text.
+    // A zero slot in a list of messages reads as a null element, and one in a list of texts as the empty text.
+    void* team = Slots(2);
+    void* mappings = BlockOf(Bytes(4 + 2 * 8, 0));
+    std::memcpy(mappings, "\x02\0\0\0", 4);
+    void* mapping = Slots(2);
+    PutSlot(mapping, 8, TextBlock("psn"));
+    PutSlot(mappings, 12, mapping);
+    PutSlot(team, 8, mappings);
+    const auto tournament = MarshalUtility::Deserialize<std::optional<TournamentUsersType>>(team);
+    ASSERT_TRUE(tournament && tournament->userMapping);
+    ASSERT_EQ(tournament->userMapping->size(), 2U);
+    EXPECT_FALSE((*tournament->userMapping)[0]);
+    EXPECT_EQ((*tournament->userMapping)[1]->firstPartyUser, "psn");
+
     void* ids = Slots(1);
     void* list = BlockOf({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     PutSlot(list, 4, TextBlock("p1"));

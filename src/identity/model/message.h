@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -18,8 +19,8 @@
 /// Its block is one 8-byte slot per field, in declaration order, each the address of the field's own block or 0 for
 /// null; a message without fields is the null block. Null and empty differ both ways: an empty text or list crosses
 /// as a block whose count is 0. A list of messages may hold null elements, which cannot be written: such a list, like
-/// any field that cannot be written, crosses as 0. A zero slot inside a list of texts reads as the empty text, and a
-/// map block that repeats a key reads as a null map.
+/// any field that cannot be written, crosses as 0. A zero slot inside a list of texts reads as the empty text, one
+/// inside a list of messages as a null element, and a map block that repeats a key reads as a null map.
 ///
 /// Each family header lists its messages once in a table, `M(Name, (Kind, field)...)`, from which the struct, its
 /// slot list and its three block operations derive; the operations are compiled in the family's source file only.
