@@ -11,6 +11,7 @@
 #include "account_sdk/foundation/error.h"
 #include "account_sdk/foundation/hub_config.h"
 #include "bytes.h"
+#include "support/address_space.h"
 #include "support/allocations.h"
 #include "support/captured_log.h"
 
@@ -202,6 +203,27 @@ TEST_F(MarshalTest, LaysOutErrorsAndFollowsTheirChain) {
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, chain);
     EXPECT_EQ(*read->cause->cause->reason, "root");
+}
+
+TEST_F(MarshalTest, ARecordWhoseBlockCannotBeAllocatedWritesNothing) {
+    if (support::kSanitized) GTEST_SKIP() << "The sanitizers reserve more address space than any limit leaves.";
+    ostra::foundation::Error error;
+    error.domain = "d";
+    error.reason = "r";
+    void* serialized = reinterpret_cast<void*>(1);
+    void* written = reinterpret_cast<void*>(1);
+    bool wrote = true;
+    bool exhausted = false;
+    {
+        const support::ExhaustedHeap heap(ostra::foundation::Error::BlockSize());
+        exhausted = heap.Exhausted();
+        serialized = error.Serialize();
+        wrote = MarshalUtility::WriteToBridge(error, written);
+    }
+    ASSERT_TRUE(exhausted) << "the heap did not run out";
+    EXPECT_EQ(serialized, nullptr);
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(written, nullptr);
 }
 
 TEST_F(MarshalTest, ReadsCodesInTheirDomain) {

@@ -1,12 +1,10 @@
-#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "boot/services/config/service_settings.h"
 #include "boot/services/encrypt/encrypt_tools.h"
+#include "support/address_space.h"
 #include "support/captured_log.h"
 
 namespace Game {
@@ -63,31 +61,8 @@ TEST(EncryptTools, RefusesToWorkWithoutAProperKey) {
     EXPECT_EQ(log.Errors().size(), 1U);
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
-/// Keeps this process's address space about where it is, so that a large allocation fails.
-class AddressSpaceLimit {
-public:
-    explicit AddressSpaceLimit(std::size_t headroom) {
-        getrlimit(RLIMIT_AS, &mBefore);
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlimit limit{.rlim_cur = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + headroom,
-                           .rlim_max = mBefore.rlim_max};
-        setrlimit(RLIMIT_AS, &limit);
-    }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &mBefore); }
-
-private:
-    rlimit mBefore{};
-};
-
 TEST(EncryptTools, GivesNoneRatherThanTheLastFilesBytesWhenItRunsOutOfMemory) {
-    if (kSanitized) GTEST_SKIP() << "The sanitizers reserve more address space than any limit leaves.";
+    if (support::kSanitized) GTEST_SKIP() << "The sanitizers reserve more address space than any limit leaves.";
     Settings().sectionKey = kKey;
     const runtime::Bytes small(100, 0x11);
     const runtime::Bytes large(256U << 20U, 0x22);
@@ -95,7 +70,7 @@ TEST(EncryptTools, GivesNoneRatherThanTheLastFilesBytesWhenItRunsOutOfMemory) {
     const support::CapturedLog log;
     const runtime::Bytes* result = nullptr;
     {
-        const AddressSpaceLimit limit(64U << 20U);
+        const support::AddressSpaceLimit limit(64U << 20U);
         result = EncryptTools::Xor(&large);
     }
     EXPECT_EQ(result, nullptr);
