@@ -10,6 +10,8 @@ namespace zorn::asset::Utility {
 namespace fs = std::filesystem;
 
 std::string GetPlatformName() {
+    // An authoring tool has no folder of its own on the server, whichever system it runs on.
+    if (engine::Application().isEditor) return std::string(nonsupport);
     switch (engine::Application().platform) {
         case engine::Platform::IPhone: return "iOS";
         case engine::Platform::Android: return "Android";

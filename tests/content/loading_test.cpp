@@ -116,18 +116,22 @@ TEST_F(Loading, TellsEveryCallerOfAFailedLoadOnceAndThenUnloadsIt) {
 }
 
 TEST_F(Loading, FailsABundleWhoseDownloadWasCanceledAndRecordsNoFile) {
-    server.ServeOnce(files["assets/art"], {.body = "partial", .holdAfter = 3});
-    std::string error;
-    const auto icon = Asset::LoadAsync(kIcon, {}, [&error](Asset& failed) { error = failed.error(); });
-    ASSERT_TRUE(support::RunUntil([] { return !Download::Progressing().empty(); }));
-    const auto bundle = Bundle::Cache().begin()->second;
     const auto url = server.Url(files["assets/art"]);
-    Download::Cache().at(url)->Cancel();
-    RunToEnd(icon);
-    EXPECT_EQ(bundle->error(), "User Cancel.");
-    EXPECT_EQ(error, "assetBundle == null");
-    EXPECT_EQ(PathManager::GetBundlePathOrURL(*Versions::GetBundle(kIcon)), url);
-    server.Release();
+    for (const bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "at once" : "in frames");
+        server.ServeOnce(files["assets/art"], {.body = "partial", .holdAfter = 3});
+        std::string error;
+        const auto icon = Asset::LoadAsync(kIcon, {}, [&error](Asset& failed) { error = failed.error(); });
+        ASSERT_TRUE(support::RunUntil([] { return !Download::Progressing().empty(); }));
+        const auto bundle = Bundle::Cache().Find(Versions::GetBundle(kIcon)->nameWithAppendHash);
+        Download::Cache().at(url)->Cancel();
+        if (immediate) icon->LoadImmediate();
+        RunToEnd(icon);
+        EXPECT_EQ(bundle->error(), "User Cancel.");
+        EXPECT_THAT(error, testing::HasSubstr("assetBundle == null"));
+        EXPECT_EQ(PathManager::GetBundlePathOrURL(*Versions::GetBundle(kIcon)), url);
+        server.Release();
+    }
 }
 
 TEST_F(Loading, CancelsTheDownloadOfABundleThatNobodyWantsAnyMore) {

@@ -126,16 +126,19 @@ TEST_F(Operations, ListNothingForAServerVersionThatIsNotNewer) {
     EXPECT_EQ(Registered("Art"), package.versions.data[0].file);
 }
 
-TEST_F(Operations, ApplyAnUpdateWhoseManifestsArrivedInAnEarlierRun) {
+TEST_F(Operations, ApplyAnUpdateWhoseManifestsArrivedInAnEarlierRunAndKeepWhatTheUnreadableOneWouldReplace) {
     TwoVersions();
     Initialize();
-    for (const auto& entry : update.versions.data) {
-        runtime::ReplaceFile(DownloadFolder() / entry.file, runtime::ReadFile(scratch / "Android" / entry.file));
-    }
+    // "Main" has the length that the server's file has, but is no manifest.
+    const auto art = ServerFile("Art");
+    runtime::ReplaceFile(DownloadFolder() / art, runtime::ReadFile(scratch / "Android" / art));
+    runtime::ReplaceFile(DownloadFolder() / ServerFile("Main"), std::string(update.versions.data[1].size, '#'));
+
     const auto check = RunToEnd(Versions::CheckUpdateAsync());
     EXPECT_EQ(check->downloadSize(), 0);
-    EXPECT_EQ(Registered("Art"), ServerFile("Art"));
-    EXPECT_EQ(Registered("Main"), ServerFile("Main"));
+    EXPECT_EQ(Registered("Art"), art);
+    EXPECT_EQ(Registered("Main"), package.versions.data[1].file);
+    EXPECT_NE(Versions::GetVersion("Main")->GetBundle("Assets/UI/menu.txt"), nullptr);
     EXPECT_EQ(runtime::ReadFile(DownloadFolder() / "versions.json"),
               runtime::ReadFile(scratch / "Android/versions.json"));
 }

@@ -92,19 +92,19 @@ TEST(Throttle, PausesAWorkerThatHasSpentItsShareUntilTheWindowEnds) {
 TEST_F(Steps, StartTenDownloadsAtOnceAndTheEleventhWhenOneEnds) {
     support::LoopbackServer server;
     server.Serve("/held", support::Reply{.held = true});
-    server.Serve("/quick", support::Reply{.body = "q"});
     std::vector<std::shared_ptr<Download>> downloads;
-    for (int i = 0; i < 10; ++i) {
-        const auto path = i == 0 ? std::string("/quick") : "/held";
+    for (int i = 0; i <= 10; ++i) {
         downloads.push_back(
-            Download::DownloadAsync(server.Url(path) + "?" + std::to_string(i), DownloadFolder() / std::to_string(i)));
+            Download::DownloadAsync(server.Url("/held?" + std::to_string(i)), DownloadFolder() / std::to_string(i)));
     }
-    downloads.push_back(Download::DownloadAsync(server.Url("/held?10"), DownloadFolder() / "10"));
     support::StepFrames();
     EXPECT_EQ(Download::Progressing().size(), 10U);
     EXPECT_EQ(Download::Prepared().size(), 1U);
+    // Held by the server, none of them can end by itself in the meantime.
+    downloads.front()->Cancel();
     EXPECT_TRUE(support::RunUntil([] { return Download::Prepared().empty(); }));
-    EXPECT_EQ(downloads.front()->status(), DownloadStatus::Success);
+    EXPECT_EQ(Download::Progressing().size(), 10U);
+    EXPECT_EQ(downloads.back()->status(), DownloadStatus::Progressing);
     server.Release();
     EXPECT_TRUE(support::RunUntil([] { return !Download::Working(); }));
 }

@@ -8,6 +8,7 @@
 #include "content/versions/encrypted_header.h"
 #include "content/versions/versions.h"
 #include "content_fixture.h"
+#include "engine/device/application.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "support/captured_log.h"
@@ -228,6 +229,21 @@ TEST(Utility, FormatsSizesForPeople) {
     for (const auto& [bytes, text] : cases) EXPECT_EQ(Utility::FormatBytes(bytes), text) << bytes;
     EXPECT_EQ(Utility::ToHash(runtime::Bytes{0x0A, 0xFF}), "0aff");
     EXPECT_EQ(Utility::ComputeHash(std::filesystem::path("/nowhere/at/all")), "");
+}
+
+TEST(Utility, NamesThePlatformsFolderOnTheServer) {
+    using enum engine::Platform;
+    const struct {
+        engine::Platform platform;
+        bool isEditor;
+        std::string_view name;
+    } cases[] = {{Android, false, "Android"}, {IPhone, false, "iOS"},        {Web, false, "WebGL"},
+                 {Windows, false, "Windows"}, {Windows, true, "Nonsupport"}, {Linux, false, "Nonsupport"}};
+    for (const auto& [platform, isEditor, name] : cases) {
+        engine::Application().platform = platform;
+        engine::Application().isEditor = isEditor;
+        EXPECT_EQ(Utility::GetPlatformName(), name);
+    }
 }
 
 TEST(Logger, WritesInformationOnlyWhileLoggable) {
