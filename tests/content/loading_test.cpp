@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "content/download/download.h"
+#include "content/download/web_download_files_handler.h"
 #include "content/loading/asset.h"
 #include "content/loading/bundle.h"
 #include "content/loading/dependencies.h"
 #include "content/loading/raw_asset.h"
 #include "content/loading/scene.h"
+#include "content/loading/web_bundle.h"
+#include "content/operations/get_download_size.h"
 #include "content/path_manager.h"
 #include "content/versions/versions.h"
 #include "content_fixture.h"
 #include "engine/assets/text_asset.h"
+#include "engine/device/application.h"
 #include "engine/scene/scene.h"
 #include "runtime/files.h"
 #include "support/captured_log.h"
@@ -142,6 +146,31 @@ TEST_F(Loading, CancelsTheDownloadOfABundleThatNobodyWantsAnyMore) {
     EXPECT_EQ(bundle->error(), "User Cancelled!");
     server.Release();
     EXPECT_TRUE(support::StepUntil(NothingLoaded, 10));
+}
+
+TEST_F(Loading, KeepsTheBundlesThatABrowserFetchedUntilACountNoLongerNeedsThem) {
+    PackPackage(Content(), {.timestamp = 1, .rawExtensions = {".bytes"}, .ship = {"*"}});
+    Versions::OfflineMode = true;
+    engine::Application().platform = engine::Platform::Web;
+    WebBundle::InitializeOnLoad();
+    const auto kept = [] { return WebGLDownloadFilesHandler::Preload().size(); };
+
+    const auto count = RunToEnd(Versions::GetDownloadSizeAsync({kMenu}));
+    EXPECT_EQ(count->changes.size(), 2U);
+    EXPECT_GT(count->downloadSize(), 0);
+    const auto download = RunToEnd(count->DownloadAsync());
+    EXPECT_EQ(download->status(), OperationStatus::Success) << download->error();
+    EXPECT_EQ(kept(), 2U);
+    EXPECT_EQ(RunToEnd(Versions::GetDownloadSizeAsync({kMenu}))->downloadSize(), 0);
+
+    const auto menu = RunToEnd(Asset::LoadAsync(kMenu));
+    EXPECT_THAT(TextOf(*menu), testing::HasSubstr("icon"));
+    RunToEnd(Versions::GetDownloadSizeAsync({kIcon}));
+    EXPECT_EQ(kept(), 1U);
+    EXPECT_THAT(log.At(runtime::LogLevel::Info), testing::Contains(testing::HasSubstr("Preload Remove")));
+    menu->Release();
+    support::StepFrames(3);
+    EXPECT_EQ(Bundle::Cache().size(), 1U);
 }
 
 TEST_F(Loading, LoadsAtOnceWhatMustFirstBeDownloaded) {
