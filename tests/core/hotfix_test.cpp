@@ -126,6 +126,7 @@ TEST_F(Hotfix, WaitsForTheModuleWhenToldToCreateLater) {
     const auto container = node->AddComponent<HotfixMBContainer>();
     container->SetBeforeILInit(true);
     container->Initialize("Demo.Spinner", false);
+    container->Initialize("Demo.Spinner", false);
 
     support::StepSeconds(0.5);
     EXPECT_THAT(log.Errors(), IsEmpty());

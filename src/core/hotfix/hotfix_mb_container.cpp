@@ -27,7 +27,8 @@ void HotfixMBContainer::InitHotfixMB() {
     if (mMBHotfixObj || mHotfixName.empty()) return;
     mParentType = runtime::Format(ParentType(), mHotfixName);
     if (mBeforeILInit) {
-        StartRoutine(CreateWhenLoaded());
+        // One wait is enough; a second would wake the object twice.
+        if (!mCreating.IsRunning()) mCreating = StartRoutine(CreateWhenLoaded());
         return;
     }
     Create();

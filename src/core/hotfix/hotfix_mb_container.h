@@ -69,6 +69,8 @@ private:
     void OnFrame() override;
 
     engine::Routine CreateWhenLoaded();
+
+    engine::RoutineHandle mCreating;
 };
 
 /// Hosts a panel's script class, which lives under the namespace prefix "VIVodi.".
