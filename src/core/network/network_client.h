@@ -10,6 +10,7 @@
 #include "core/containers/dict.h"
 #include "core/containers/indexed_dict.h"
 #include "core/network/channel.h"
+#include "runtime/errors.h"
 #include "runtime/types.h"
 #include "runtime/value.h"
 
@@ -35,6 +36,29 @@ public:
     virtual runtime::Value DeserializeFrom(const runtime::Type& rType, runtime::ByteView rBytes, std::int32_t nIndex,
                                            std::int32_t nCount) = 0;
     virtual runtime::Value DeserializeFrom(const runtime::Type& rType, std::string_view rStr) = 0;
+
+    /// The same for a type known here: KeyError if the type registry does not describe `T`, CastError for a result
+    /// that is no `T`.
+    template <class T>
+    std::shared_ptr<T> DeserializeFrom(runtime::ByteView rBytes) {
+        return DeserializeFrom(TypeOf<T>(), rBytes).template As<std::shared_ptr<T>>();
+    }
+    template <class T>
+    std::shared_ptr<T> DeserializeFrom(runtime::ByteView rBytes, std::int32_t nIndex, std::int32_t nCount) {
+        return DeserializeFrom(TypeOf<T>(), rBytes, nIndex, nCount).template As<std::shared_ptr<T>>();
+    }
+    template <class T>
+    std::shared_ptr<T> DeserializeFrom(std::string_view rStr) {
+        return DeserializeFrom(TypeOf<T>(), rStr).template As<std::shared_ptr<T>>();
+    }
+
+private:
+    template <class T>
+    static const runtime::Type& TypeOf() {
+        const auto* type = runtime::TypeOf<T>();
+        if (!type) throw runtime::KeyError("The type of the message is not registered.");
+        return *type;
+    }
 };
 
 /// Binds a message class to its id.

@@ -11,6 +11,7 @@
 
 #include "core/network/network_client.h"
 #include "core/network/socket_client.h"
+#include "runtime/type_builder.h"
 #include "support/captured_log.h"
 #include "support/frames.h"
 
@@ -280,6 +281,36 @@ TEST_F(TcpClient, TriesEachPortOnceAndThenGivesUp) {
     channel.TryConnect();
     EXPECT_THAT(log.Errors(), Contains("Connect timeout : no valid server ip or port"));
     EXPECT_EQ(NetworkClient::Instance().Create(NetworkProtocol::TCP, "127.0.0.1", "70x1", inbox), nullptr);
+}
+
+struct Note {
+    std::string text;
+};
+
+/// A packer of the scripts' own, which knows one type.
+class NotePacker final : public IMessagePacker {
+public:
+    runtime::Bytes SerializeToByteArray(const runtime::Value&) override { return {}; }
+    std::string SerializeToText(const runtime::Value&) override { return {}; }
+    runtime::Value DeserializeFrom(const runtime::Type& rType, runtime::ByteView rBytes) override {
+        return DeserializeFrom(rType, runtime::AsText(rBytes));
+    }
+    runtime::Value DeserializeFrom(const runtime::Type& rType, runtime::ByteView rBytes, std::int32_t nIndex,
+                                   std::int32_t nCount) override {
+        return DeserializeFrom(rType, rBytes.subspan(std::size_t(nIndex), std::size_t(nCount)));
+    }
+    runtime::Value DeserializeFrom(const runtime::Type&, std::string_view rStr) override {
+        return std::make_shared<Note>(Note{std::string(rStr)});
+    }
+    using IMessagePacker::DeserializeFrom;
+};
+
+TEST(MessagePacker, GivesTypedObjectsOfRegisteredTypes) {
+    runtime::OpenModule("Game").Add<Note>("Net.Note");
+    NotePacker packer;
+    EXPECT_EQ(packer.DeserializeFrom<Note>(runtime::ToBytes("abcd"), 1, 2)->text, "bc");
+    EXPECT_EQ(packer.DeserializeFrom<Note>(std::string_view("hi"))->text, "hi");
+    EXPECT_THROW((void)packer.DeserializeFrom<Inbox>(std::string_view("hi")), runtime::KeyError);
 }
 
 TEST_F(TcpClient, DisposesOnceAndEverySessionWithTheClient) {
