@@ -10,7 +10,7 @@
 #include "core/containers/dict.h"
 #include "core/containers/indexed_dict.h"
 #include "core/network/channel.h"
-#include "runtime/errors.h"
+#include "core/reflection/reflection_assist.h"
 #include "runtime/types.h"
 #include "runtime/value.h"
 
@@ -41,23 +41,15 @@ public:
     /// that is no `T`.
     template <class T>
     std::shared_ptr<T> DeserializeFrom(runtime::ByteView rBytes) {
-        return DeserializeFrom(TypeOf<T>(), rBytes).template As<std::shared_ptr<T>>();
+        return DeserializeFrom(RequireType<T>(), rBytes).template As<std::shared_ptr<T>>();
     }
     template <class T>
     std::shared_ptr<T> DeserializeFrom(runtime::ByteView rBytes, std::int32_t nIndex, std::int32_t nCount) {
-        return DeserializeFrom(TypeOf<T>(), rBytes, nIndex, nCount).template As<std::shared_ptr<T>>();
+        return DeserializeFrom(RequireType<T>(), rBytes, nIndex, nCount).template As<std::shared_ptr<T>>();
     }
     template <class T>
     std::shared_ptr<T> DeserializeFrom(std::string_view rStr) {
-        return DeserializeFrom(TypeOf<T>(), rStr).template As<std::shared_ptr<T>>();
-    }
-
-private:
-    template <class T>
-    static const runtime::Type& TypeOf() {
-        const auto* type = runtime::TypeOf<T>();
-        if (!type) throw runtime::KeyError("The type of the message is not registered.");
-        return *type;
+        return DeserializeFrom(RequireType<T>(), rStr).template As<std::shared_ptr<T>>();
     }
 };
 

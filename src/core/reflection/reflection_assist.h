@@ -76,6 +76,14 @@ public:
     static runtime::Value TypeConvert(const std::type_info& rType, const std::string& rValueStr);
 };
 
+/// The registered type of `T`; KeyError if the type registry does not describe it.
+template <class T>
+[[nodiscard]] const runtime::Type& RequireType() {
+    const auto* type = runtime::TypeOf<T>();
+    if (!type) throw runtime::KeyError("The type is not registered.");
+    return *type;
+}
+
 class ReflectExpand {
 public:
     /// Through the public constructor whose parameter types are exactly those of the arguments. A null argument has no
@@ -84,21 +92,13 @@ public:
 
     template <class T>
     static std::shared_ptr<T> Construct(const runtime::ValueList& param) {
-        return TConstruct<T>(Require<T>(), param);
+        return TConstruct<T>(RequireType<T>(), param);
     }
 
     /// CastError if the object is no `T`.
     template <class T>
     static std::shared_ptr<T> TConstruct(const runtime::Type& rType, const runtime::ValueList& param) {
         return Construct(rType, param).template As<std::shared_ptr<T>>();
-    }
-
-private:
-    template <class T>
-    static const runtime::Type& Require() {
-        const auto* type = runtime::TypeOf<T>();
-        if (!type) throw runtime::KeyError("The type is not registered.");
-        return *type;
     }
 };
 
