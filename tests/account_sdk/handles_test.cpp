@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "account_sdk/bridge/calls.h"
 #include "account_sdk/bridge/marshal.h"
 #include "account_sdk/bridge/object_store.h"
+#include "account_sdk/bridge/record.h"
 #include "bytes.h"
+#include "support/captured_log.h"
 
 namespace {
 
@@ -81,6 +84,46 @@ TEST(ObjectStore, ANewWrapperTakesOverTheEntryOfOneBeingReleased) {
     EXPECT_EQ(ObjectStore::Get(42), Probe::successor);
     Probe::successor.reset();
     EXPECT_EQ(Probe::destroyed, before + 1);
+}
+
+/// A record that holds a handle between two texts.
+struct Held : Record<Held> {
+    std::optional<std::string> before;
+    std::shared_ptr<Probe> probe;
+    std::optional<std::string> after;
+    static constexpr auto Fields() { return std::tuple(&Held::before, &Held::probe, &Held::after); }
+};
+
+TEST(ObjectStore, AHandleOfAnotherKindInABlockReadsAsNoneAndTheRestIsStillFreed) {
+    ObjectStore::Init();
+    const auto other = HandleObject::Wrap<Other>(44);
+    const auto blocks = BridgeAllocator::LiveBlocks();
+    const auto block = [] {
+        void* held = support::BlockOf(std::vector<std::uint8_t>(8 + 4 + 8, 0));
+        support::PutSlot(held, 0, MarshalUtility::Serialize(std::string("a")));
+        std::memcpy(static_cast<std::byte*>(held) + 8, "\x2C\x00\x00\x00", 4);
+        support::PutSlot(held, 12, MarshalUtility::Serialize(std::string("b")));
+        return held;
+    };
+    const support::CapturedLog log;
+
+    const auto read = MarshalUtility::Deserialize<Held>(block());
+    EXPECT_EQ(read.before, "a");
+    EXPECT_EQ(read.probe, nullptr);
+    EXPECT_EQ(read.after, "b");
+    EXPECT_EQ(BridgeAllocator::LiveBlocks(), blocks);
+
+    // Delivered to a completion, the record's blocks are freed once, whatever the action makes of it.
+    using Form = Callback<std::optional<Held>>;
+    std::optional<Held> delivered;
+    void* pointer = CallbackHelper::StoreCallback(
+        std::make_shared<const Form>([&](std::optional<Held> held) { delivered = std::move(held); }));
+    calls::RoutineFor<Form, ostra::native::Routine1>::kAddress(pointer, block());
+    CallbackHelper::ReleaseHandle(pointer);
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(delivered->probe, nullptr);
+    EXPECT_EQ(BridgeAllocator::LiveBlocks(), blocks);
+    EXPECT_EQ(log.Errors().size(), 2U) << "each wrong handle is told";
 }
 
 TEST(ObjectStore, HoldsObjectsStronglyUntilRemoved) {

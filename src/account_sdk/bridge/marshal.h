@@ -19,6 +19,7 @@
 #include "account_sdk/bridge/byte_converter.h"
 #include "account_sdk/bridge/multi_value_dictionary.h"
 #include "account_sdk/bridge/object_store.h"
+#include "runtime/log.h"
 
 /// Bridge blocks: the little-endian, unpadded memory in which every value crosses to the native libraries.
 ///
@@ -177,7 +178,8 @@ struct Bridge<T> {
 };
 
 /// A handle object crosses as its int32 handle; a null one as 0, which reads back as null. A handle that already has
-/// a live wrapper reads as that wrapper.
+/// a live wrapper reads as that wrapper. A handle that names an object of another kind is logged and fails the read
+/// as null.
 template <Handle T>
 struct Bridge<T> {
     static constexpr bool kInline = true;
@@ -190,9 +192,17 @@ struct Bridge<T> {
         return value != nullptr;
     }
     static bool Read(const std::byte* at, T& value) {
-        value = ObjectStore::GetOrCreate<typename T::element_type>(
-            ByteConverter::ConvertBytesToPrimitiveObject<std::int32_t>(at));
-        return true;
+        // Thrown from the middle of a block, the failure would leave the blocks after this part unfreed, and the
+        // caller could not tell which of them its reader had freed already.
+        try {
+            value = ObjectStore::GetOrCreate<typename T::element_type>(
+                ByteConverter::ConvertBytesToPrimitiveObject<std::int32_t>(at));
+            return true;
+        } catch (const runtime::CastError& error) {
+            runtime::LogException(error);
+            value = nullptr;
+            return false;
+        }
     }
 };
 
