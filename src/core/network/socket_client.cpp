@@ -329,20 +329,17 @@ bool SocketClient::FlushSendBuffer(int socket) {
     while (mSendBuffer.Length() > 0) {
         // Bytes handed to a connection that is gone would be lost rather than sent on the next.
         if (!IsConnected() || mSocket.load() != socket) return false;
-        bool full = false;
         const int sent = mSendBuffer.WriteSome([&](runtime::ByteView segment) {
             const auto count = ::send(socket, segment.data(), segment.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (count > 0) return static_cast<int>(count);
-            if (count < 0 && IsTransient(errno)) {
-                full = true;
-            } else if (count == 0) {
+            if (count == 0) {
                 PrintError(runtime::Value("send msg failed!"));
-            } else {
-                const int error = errno;
+            } else if (const int error = errno; !IsTransient(error)) {
                 PrintError("send msg failed : {0}", std::string(std::strerror(error)));
                 PrintError("Socket EndSend Exception, ErrorCode = {0}, SocketErrorCode = {1}", error, ErrorName(error));
                 SetConnectState(EClientConnectState::SocketError);
             }
+            // A full socket takes the rest on a later step.
             return 0;
         });
         mFrontFrameSent += sent;
@@ -351,7 +348,6 @@ bool SocketClient::FlushSendBuffer(int socket) {
             mFrameSizes.pop_front();
         }
         if (sent == 0) return false;
-        if (full) return false;
     }
     return true;
 }
