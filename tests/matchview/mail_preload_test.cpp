@@ -112,6 +112,31 @@ TEST_F(PreLoadTest, StartsAFailedMailAgainAndCountsOnlyTheNewRun) {
     EXPECT_FALSE(preLoads.MailLoadIsFailed(57, false));
 }
 
+TEST_F(PreLoadTest, StopsOnRequestWithoutCallingItAFailureAndStartsAgain) {
+    server.Serve("/matches/m57.bin", Reply{.body = "match"});
+    server.Serve(
+        "/models/kit/kit_3_0_0.mdq/all_type_info.bytes",
+        Reply{.body = runtime::ReadTextFile(serverFolder / "kit/kit_3_0_0.mdq/all_type_info.bytes"), .held = true});
+    preLoads.AddPreLoadInfo(57, false, "m57.bin", players);
+    const auto& queue = DreyPlayerPreLoadNetMgr::Instance();
+    ASSERT_TRUE(support::RunUntil([&] { return queue.WaitingCount() == 0 && queue.RunningCount() == 1; }));
+    const float before = preLoads.MailInPreLoadPro(57, false);
+    EXPECT_LT(before, 1.0F);
+
+    preLoads.StopPreLoad(57, false, false);
+    EXPECT_TRUE(preLoads.MailIsInPreLoad(57, false));
+    // What the withdrawn transfers still report is neither a failure nor progress.
+    server.Release();
+    support::StepFrames(10);
+    EXPECT_FALSE(preLoads.MailLoadIsFailed(57, false));
+    EXPECT_EQ(preLoads.MailInPreLoadPro(57, false), before);
+
+    // Only a stopped job starts again: a running one whose transfers were withdrawn would never end.
+    preLoads.AddPreLoadInfo(57, false, "m57.bin", players);
+    ASSERT_TRUE(support::RunUntil([&] { return preLoads.MailInPreLoadPro(57, false) >= 1; }));
+    EXPECT_FALSE(preLoads.MailLoadIsFailed(57, false));
+}
+
 TEST_F(PreLoadTest, NeverFetchesAMatchFileOutsideItsFolder) {
     for (const std::string& name : {std::string("../outside.bin"), std::string("m\0.bin", 6)}) {
         SCOPED_TRACE(name);

@@ -191,12 +191,43 @@ TEST_F(PlayersTest, WearTheChosenJerseyAndForgetAClearedMatch) {
     }
 }
 
+TEST_F(PlayersTest, MarkBuiltOnlyTheJobThatWasBuilt) {
+    LoopbackServer server;
+    const std::string kit = "/kit/kit_3_0_0.mdq/all_type_info.bytes";
+    server.Serve(kit, support::Reply{.body = runtime::ReadTextFile(serverFolder / kit.substr(1)), .held = true});
+    server.ServeFolder("/", serverFolder.Path());
+    DreyPlayerDLTools::ModelBaseUrl = server.Url("");
+    const LineUp lineUp;
+    const auto at = [&](std::int32_t showId) {
+        return static_cast<std::size_t>(
+            std::ranges::find_if(lineUp.squad, [&](const auto& player) { return player.showId == showId; }) -
+            lineUp.squad.begin());
+    };
+    const auto home = at(103'003);
+    const auto away = at(114'103);
+    // Two jobs under one show id: the first waits for its kit while the second is built.
+    ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(103'003, lineUp.models[home], lineUp.squad[home].look));
+    ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(103'003, lineUp.models[away], lineUp.squad[away].look));
+    ASSERT_TRUE(support::RunUntil([&] { return DreyPlayerDLRes::GetDealFinishPlayerId(true) == 103'003; }));
+    EXPECT_TRUE(lineUp.models[away]->Find("jersey"));
+    EXPECT_FALSE(lineUp.models[home]->Find("jersey"));
+
+    server.Release();
+    ASSERT_TRUE(support::RunUntil([&] { return DreyPlayerDLRes::GetDealFinishPlayerId(true) == 103'003; }));
+    const auto jersey = lineUp.models[home]->Find("jersey");
+    ASSERT_TRUE(jersey);
+    EXPECT_TRUE(jersey->GetComponent<engine::SkinnedRenderer>());
+}
+
 TEST_F(PlayersTest, LeaveOutAPartWhoseIndicesDoNotFit) {
     const struct {
         const char* name;
         std::vector<std::int32_t> indices;
-    } cases[] = {{"no whole triangles", {0, 1, 2, 0}}, {"beyond the vertices", {0, 1, 7}}};
-    for (const auto& [name, indices] : cases) {
+        std::int32_t bone;
+    } cases[] = {{"no whole triangles", {0, 1, 2, 0}, 0},
+                 {"beyond the vertices", {0, 1, 7}, 0},
+                 {"a bone beyond the skeleton", {0, 1, 2}, 256}};
+    for (const auto& [name, indices, bone] : cases) {
         SCOPED_TRACE(name);
         const support::CapturedLog log;
         auto model = engine::Node::Create("Model");
@@ -206,6 +237,8 @@ TEST_F(PlayersTest, LeaveOutAPartWhoseIndicesDoNotFit) {
         for (std::size_t i = 0; i < indices.size(); ++i)
             corners.emplace_back(static_cast<int>(i), IndexBufferJsonData{indices[i]});
         for (int i = 0; i < 3; ++i) vertices[static_cast<std::size_t>(i)].first = i;
+        const auto shortsVertices = vertices;
+        vertices[1].second.bone_index_2 = bone;
         const auto section = [](runtime::Bytes bytes, std::string_view kind) {
             return SectionPointer(DreyJsonParse::ParsePlain(kind, bytes, kind));
         };
@@ -214,7 +247,8 @@ TEST_F(PlayersTest, LeaveOutAPartWhoseIndicesDoNotFit) {
         for (const auto part : {"jersey", "shorts"}) {
             auto& files = parts[part];
             files.Set("simple_mesh", section(SectionFile(mesh), "simple_mesh"));
-            files.Set("vertex_buffer_0", section(SectionFile(vertices), "vertex_buffer_0"));
+            const auto& own = part == std::string_view("jersey") ? vertices : shortsVertices;
+            files.Set("vertex_buffer_0", section(SectionFile(own), "vertex_buffer_0"));
             files.Set("index_buffer_0",
                       section(SectionFile(part == std::string_view("jersey")
                                               ? corners

@@ -176,7 +176,8 @@ void DreyPlayerDLRes::SetPlayerMakeFinish(std::int32_t showId) {
     for (const auto& job : queue.OnDealData) {
         if (!job || job->mShowId != showId) continue;
         const std::scoped_lock state(job->mStateLock);
-        if (job->IsMakeModelFinish) continue;
+        // A job of the same id that is still loading was not the one built: marked now, it would never be.
+        if (job->IsMakeModelFinish || job->IsInLoadResInfo || job->IsInLoadResPath) continue;
         job->IsMakeModelFinish = true;
         return;
     }
@@ -468,17 +469,18 @@ engine::Routine DreyPlayerDLRes::CheckCanMakeModel() {
     while (true) {
         co_await engine::WaitSeconds(CheckCanMakeWf);
         std::vector<std::shared_ptr<DreyPlayerDLRes>> ready;
+        bool idle = false;
         {
             const std::scoped_lock lock(queue.lock);
-            if (!queue.OnDealData.empty() && !builder.IsInMakeModel) {
-                for (const auto& job : queue.OnDealData) {
-                    if (!job) continue;
-                    const std::scoped_lock state(job->mStateLock);
-                    if (!job->IsInLoadResInfo && !job->IsInLoadResPath && !job->IsMakeModelFinish) ready.push_back(job);
-                }
+            idle = queue.OnDealData.empty() || builder.IsInMakeModel;
+            for (const auto& job : queue.OnDealData) {
+                if (idle || !job) continue;
+                const std::scoped_lock state(job->mStateLock);
+                if (!job->IsInLoadResInfo && !job->IsInLoadResPath && !job->IsMakeModelFinish) ready.push_back(job);
             }
         }
-        if (ready.empty()) {
+        // Nothing queued, or the builder busy: look again less often. Jobs still loading are looked at every pause.
+        if (idle) {
             co_await engine::WaitSeconds(CheckCanMakeWf);
             continue;
         }

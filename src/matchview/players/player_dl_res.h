@@ -61,7 +61,7 @@ public:
     /// Resets and forgets every job, and stops the make routine.
     static void ClearMakeData();
 
-    /// Marks the first unbuilt job of that show id as built; for the builder.
+    /// Marks the first job of that show id that is loaded and not yet built as built; for the builder.
     static void SetPlayerMakeFinish(std::int32_t showId);
 
     [[nodiscard]] std::int32_t DealShowGamePlayerId() const { return mShowId; }
