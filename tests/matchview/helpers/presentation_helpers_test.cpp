@@ -207,6 +207,12 @@ TEST(TransformRotate, TurnsItsAxisAHundredDegreesASecond) {
     rotate->rotateType = ERotateType::Erz;
     support::StepSeconds(0.5);
     EXPECT_THAT(rotate->GetNode().EulerAngles(), support::Near(Vector3(0, 0, 50), 2.5F));
+
+    const support::CapturedLog log;
+    rotate->rotateType = static_cast<ERotateType>(3);
+    support::StepFrames();
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("3 is no axis")));
+    EXPECT_THAT(rotate->GetNode().EulerAngles(), support::Near(Vector3(0, 0, 50), 2.5F));
 }
 
 TEST(TimeLineCallEvent, RaisesItsEvent) {
