@@ -47,11 +47,15 @@ float LODCurve::GetMapYMaxMove() const {
 const std::set<std::int32_t>* LODCurve::Find(const std::string& list, Levels& levels, std::int32_t lod) {
     if (list.empty()) return nullptr;
     if (levels.empty()) {
+        // Kept only once the whole list has been read, so that a list that fails keeps failing rather than giving
+        // the levels read before the bad entry.
+        Levels parsed;
         std::int32_t level = 0;
         for (const auto& group : runtime::Split(list, ';')) {
-            auto& kinds = levels[level++];
+            auto& kinds = parsed[level++];
             for (const auto& kind : runtime::Split(group, ',')) kinds.insert(runtime::Parse<std::int32_t>(kind));
         }
+        levels = std::move(parsed);
     }
     const auto found = levels.find(lod);
     return found == levels.end() ? nullptr : &found->second;

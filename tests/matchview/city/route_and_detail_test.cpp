@@ -114,6 +114,8 @@ TEST(LODCurve, ReadsWhatEachLevelShowsFromItsLists) {
 
     lod->LOD_SHOW_OBJECT_HUD = "3;x";
     EXPECT_THROW((void)lod->GetLodShowHud(0), runtime::FormatError);
+    // Asked again, it does not give the groups read before the bad entry.
+    EXPECT_THROW((void)lod->isShowHud(0, 3), runtime::FormatError);
 }
 
 TEST(LODParamControl, HoldsNothingWithoutItsResource) {
