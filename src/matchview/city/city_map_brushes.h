@@ -18,6 +18,7 @@ enum class LandParcelBrushType : std::int32_t {
     Invalid = -1,
     Eraser = 0,
     Decoration1 = 1,
+    Decoration33 = 33,
     DecorationPickup = 34,
     Max = 35
 };

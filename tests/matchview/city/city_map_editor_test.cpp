@@ -2,6 +2,8 @@
 
 #include "engine/render/debug_shapes.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
@@ -129,6 +131,44 @@ TEST_F(CityMap, DrawsTheGridAndThePaintedTilesOfTheLayersShown) {
     // Four tiles of level 5, and the tile under the cursor.
     ASSERT_EQ(shapes.boxes.size(), 5U);
     EXPECT_EQ(shapes.boxes.front().color, BrushColors(ToggleType::Grid)[5]);
+}
+
+TEST(CityMapPalette, MakesTheButtonsOfEachLayerThatChooseTheirBrush) {
+    const support::TemporaryFolder folder;
+    const auto node = Node::Create("editor");
+    node->SetActive(false);
+    const auto editor = node->AddComponent<CityMapEditor>();
+    editor->folder = folder.Path().string();
+    const auto model = Node::Create("button");
+    model->SetActive(false);
+    model->AddComponent<engine::Image>();
+    model->AddComponent<engine::Button>();
+    Node::Create("label", model)->AddComponent<engine::Text>();
+    editor->brushButton = model;
+    editor->container = Node::Create("levels");
+    editor->landParcelContainer = Node::Create("parcels");
+    editor->gridHighContainer = Node::Create("heights");
+    node->SetActive(true);
+    support::StepFrames();
+
+    const auto label = [](const engine::Ref<Node>& panel, const char* name) {
+        return panel->Find(name)->Child(0)->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(editor->container->ChildCount(), 13);
+    EXPECT_EQ(editor->landParcelContainer->ChildCount(), 35);
+    EXPECT_EQ(editor->gridHighContainer->ChildCount(), 22);
+    EXPECT_EQ(label(editor->container, "11"), "11级解锁");
+    EXPECT_EQ(label(editor->landParcelContainer, "33"), "Sort33");
+    EXPECT_EQ(label(editor->landParcelContainer, "34"), "模拟");
+    EXPECT_EQ(label(editor->gridHighContainer, "0"), "0清空");
+    EXPECT_EQ(editor->landParcelContainer->Find("24")->GetComponent<engine::Image>()->GetColor(),
+              (engine::Color{1, 0, 1, 0.6F}));
+    EXPECT_TRUE(editor->gridHighContainer->Find("21")->ActiveSelf());
+
+    editor->gridHighContainer->Find("20")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(editor->_brushType, 20);
+    editor->landParcelContainer->Find("33")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(editor->_brushType, 33);
 }
 
 TEST_F(CityMap, ChoosesBrushesByButtonName) {
