@@ -35,7 +35,9 @@ AnimationCurve ReadCurve(const Json& json) {
     std::vector<Keyframe> keys;
     for (const Json& key : json) {
         const auto numbers = key.get<std::vector<float>>();
-        if (numbers.size() != 2) throw FormatError("A key of a skeleton is [time, value].");
+        if (numbers.size() != 2 || !std::isfinite(numbers[0]) || !std::isfinite(numbers[1])) {
+            throw FormatError("A key of a skeleton is [time, value].");
+        }
         keys.push_back({numbers[0], numbers[1]});
     }
     if (keys.empty()) throw FormatError("A curve has keys.");
@@ -154,12 +156,21 @@ bool SkeletonAnimationState::AddAnimation(int track, std::string_view name, bool
     if (!animation || track < 0 || track >= kMostTracks) return false;
     Track& at = TrackAt(track);
     const Entry entry{animation, loop, std::max(delay, 0.0F), 0};
-    if (!at.current && at.queue.empty()) {
+    if (!at.current) {
         at.current = entry;
         at.current->time = -entry.delay;
-    } else {
-        at.queue.push_back(entry);
+        return true;
     }
+    if (at.queue.empty()) {
+        // What plays now may be laps into a loop, or held on its last pose: the next one follows from the end of the
+        // lap under way, and never from a moment already past.
+        const Entry& now = *at.current;
+        const float duration = now.animation->duration;
+        const float end = now.loop && duration > 0 ? std::max(duration, std::ceil(now.time / duration) * duration)
+                                                   : std::max(duration, now.time);
+        at.handover = end + entry.delay;
+    }
+    at.queue.push_back(entry);
     return true;
 }
 
@@ -180,13 +191,14 @@ void SkeletonAnimationState::Update(float seconds) {
     for (Track& track : mTracks) {
         if (!track.current) continue;
         track.current->time += seconds;
-        // The next entry takes over once the current one has played its length and the next one's delay.
         while (!track.queue.empty()) {
-            const float over = track.current->time - track.current->animation->duration - track.queue.front().delay;
+            const float over = track.current->time - track.handover;
             if (over < 0) break;
             track.current = track.queue.front();
             track.current->time = over;
             track.queue.pop_front();
+            // One that has just begun ends with its length, or its first lap.
+            if (!track.queue.empty()) track.handover = track.current->animation->duration + track.queue.front().delay;
         }
     }
 }

@@ -109,6 +109,8 @@ private:
     struct Track {
         std::optional<Entry> current;
         std::deque<Entry> queue;
+        /// When the front of the queue takes over, in the time of the current entry.
+        float handover = 0;
     };
 
     Track& TrackAt(int track);

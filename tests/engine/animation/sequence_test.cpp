@@ -112,6 +112,44 @@ TEST_F(Board, ASkeletonPosesItsPartsAndQueuesAnimations) {
     EXPECT_NEAR(CountPixels(CaptureScreen().Crop({220, 145, 40, 10}), kGreen), 400, 60);
 }
 
+TEST(SkeletonAnimationState, QueuesAfterTheLapUnderWayAndNeverInThePast) {
+    SkeletonAnimationState state;
+    state.SetData(Figure());
+    const auto playing = [&] { return state.Current(0)->animation->name; };
+
+    // A looping wave, three laps and a half in: the rest follows at the end of the fourth.
+    state.SetAnimation(0, "wave", true);
+    state.Update(2.5F);
+    state.AddAnimation(0, "rest", false, 0);
+    state.Update(0.4F);
+    EXPECT_EQ(playing(), "wave");
+    state.Update(0.2F);
+    EXPECT_EQ(playing(), "rest");
+    EXPECT_NEAR(state.Current(0)->time, 0.1F, 1e-4);
+
+    // A wave that ended long ago: the rest waits its delay from now.
+    state.SetAnimation(0, "wave", false);
+    state.Update(5);
+    state.AddAnimation(0, "rest", false, 0.2F);
+    state.Update(0.1F);
+    EXPECT_EQ(playing(), "wave");
+    state.Update(0.2F);
+    EXPECT_EQ(playing(), "rest");
+    EXPECT_NEAR(state.Current(0)->time, 0.1F, 1e-4);
+
+    // Behind one that is queued itself, an entry waits for that one's first lap.
+    state.SetAnimation(0, "rest", false);
+    state.AddAnimation(0, "wave", true, 0);
+    state.AddAnimation(0, "rest", false, 0);
+    state.Update(0.75F);
+    EXPECT_EQ(playing(), "wave");
+    state.Update(0.5F);
+    EXPECT_EQ(playing(), "wave");
+    state.Update(0.5F);
+    EXPECT_EQ(playing(), "rest");
+    EXPECT_NEAR(state.Current(0)->time, 0.25F, 1e-4);
+}
+
 TEST(SkeletonData, ReadsItsFileAndRefusesBrokenOnes) {
     const auto data = SkeletonData::Parse("Hero", R"({
         "parts": [{"name": "body"}, {"name": "head", "parent": "body", "position": [0, 30]}],
@@ -122,9 +160,11 @@ TEST(SkeletonData, ReadsItsFileAndRefusesBrokenOnes) {
     ASSERT_EQ(data->Animations().size(), 2);
     EXPECT_EQ(data->Animations()[0].name, "nod");
     EXPECT_EQ(data->FindAnimation("nod")->duration, 1);
-    for (const char* bad : {R"({"parts": [{"name": "a", "parent": "b"}]})",
-                            R"({"parts": [], "animations": [{"name": "x", "parts": {"ghost": {}}}]})",
-                            R"({"parts": [{"name": "a", "sprite": "Missing.atlas#a"}]})", "{"}) {
+    for (const char* bad :
+         {R"({"parts": [{"name": "a", "parent": "b"}]})",
+          R"({"parts": [], "animations": [{"name": "x", "parts": {"ghost": {}}}]})",
+          R"({"parts": [{"name": "a", "sprite": "Missing.atlas#a"}]})",
+          R"({"parts": [{"name": "a"}], "animations": [{"name": "x", "parts": {"a": {"x": [[0, 1e999]]}}}]})", "{"}) {
         EXPECT_THROW((void)SkeletonData::Parse("Bad", bad), runtime::FormatError) << bad;
     }
 }
