@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
 #include <cmath>
+#include <span>
 
 #include <fmt/format.h>
 #include <zlib.h>
@@ -28,7 +29,10 @@ AnimationCurve ReadCurve(const Json& json) {
     for (const Json& key : json) {
         const auto numbers = key.get<std::vector<float>>();
         if (numbers.size() != 2 && numbers.size() != 4) throw FormatError("A key has two or four numbers.");
-        if (!std::ranges::all_of(numbers, [](float n) { return std::isfinite(n) || n == INFINITY; })) {
+        // Only a tangent may be infinite, to hold a value.
+        const auto tangents = std::span(numbers).subspan(2);
+        if (!std::isfinite(numbers[0]) || !std::isfinite(numbers[1]) ||
+            !std::ranges::all_of(tangents, [](float n) { return std::isfinite(n) || n == INFINITY; })) {
             throw FormatError("A key holds a number that is not one.");
         }
         keys.push_back(

@@ -164,7 +164,9 @@ void ParticleSystem::Simulate(float seconds) {
                 if (!loop) {
                     mEmitting = false;
                 } else {
+                    // Every cycle begins with the bursts at its start, as the first one did.
                     mTime = 0;
+                    EmitFor(-1, 0);
                 }
             }
             if (duration <= 0) break;

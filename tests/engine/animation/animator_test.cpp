@@ -50,8 +50,10 @@ TEST(AnimationClip, ReadsCurvesAndPosesTheNodesAtTheirPaths) {
     EXPECT_EQ(hand.LocalScale(), Vector3(1, 3, 1));
     EXPECT_FALSE(hand.ActiveSelf());
 
-    for (const char* bad : {"[", R"({"tracks": [{"colour.r": [[0, 1]]}]})", R"({"tracks": [{"scale.x": [[0]]}]})",
-                            R"({"wrap": "Sometimes"})", R"({"length": -1})"}) {
+    for (const char* bad :
+         {"[", R"({"tracks": [{"colour.r": [[0, 1]]}]})", R"({"tracks": [{"scale.x": [[0]]}]})",
+          R"({"wrap": "Sometimes"})", R"({"length": -1})", R"({"tracks": [{"position.x": [[0, 1e999]]}]})",
+          R"({"length": 1, "tracks": [{"position.x": [[1e999, 0]]}]})"}) {
         EXPECT_THROW((void)AnimationClip::Parse("Bad", bad), runtime::FormatError) << bad;
     }
 }

@@ -48,6 +48,17 @@ TEST(ParticleSystem, EmitsByRateAndBurstsAndStopsWhenAllHaveDied) {
     EXPECT_TRUE(system.IsStopped());
 }
 
+TEST(ParticleSystem, ALoopBurstsAtTheStartOfEveryCycle) {
+    auto& system = Puff(*Node::Create("Fireworks"), 3);
+    system.loop = true;
+    system.duration = 1;
+    system.startLifetime = {10, 10};
+    system.Stop(false, true);
+    system.Play(false);
+    StepSeconds(2.5);
+    EXPECT_EQ(system.ParticleCount(), 9);
+}
+
 TEST(ParticleSystem, PausesAndStopsWithItsChildren) {
     Node& root = *Node::Create("Blast");
     auto& parent = Puff(root, 4);
