@@ -267,7 +267,8 @@ void TrailRenderer::Describe(runtime::TypeBuilder<TrailRenderer>& type) {
         .Field("startWidth", &TrailRenderer::startWidth)
         .Field("endWidth", &TrailRenderer::endWidth)
         .Field("startColor", &TrailRenderer::startColor)
-        .Field("endColor", &TrailRenderer::endColor);
+        .Field("endColor", &TrailRenderer::endColor)
+        .Field("tileLength", &TrailRenderer::tileLength);
 }
 
 Bounds TrailRenderer::WorldBounds() const {
