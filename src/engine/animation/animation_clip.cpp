@@ -6,10 +6,13 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include "engine/scene/component.h"
 #include "engine/scene/component_driver.h"
 #include "engine/scene/node.h"
 #include "runtime/errors.h"
 #include "runtime/json.h"
+#include "runtime/types.h"
+#include "runtime/value.h"
 
 namespace engine {
 namespace {
@@ -51,12 +54,26 @@ AnimationCurve ReadCurve(const Json& json) {
     return AnimationCurve(std::move(keys));
 }
 
+FieldCurve ReadField(const Json& json) {
+    const auto typeName = json.at("component").get<std::string>();
+    const auto* type = runtime::FindType(typeName);
+    if (!type || !type->IsA(typeid(Component))) throw FormatError(fmt::format("There is no component {}.", typeName));
+    const auto name = json.at("field").get<std::string>();
+    const auto* member = type->FindData(name, {.staticMembers = false});
+    if (!member || !member->set) throw FormatError(fmt::format("A clip cannot set {}.{}.", typeName, name));
+    return {type, member, ReadCurve(json.at("keys"))};
+}
+
 ClipTrack ReadTrack(const Json& json) {
     ClipTrack track;
     track.path = json.value("path", "");
     constexpr std::array<char, 3> kAxes{'x', 'y', 'z'};
     for (const auto& [key, value] : json.items()) {
         if (key == "path") continue;
+        if (key == "fields") {
+            for (const Json& field : value) track.fields.push_back(ReadField(field));
+            continue;
+        }
         if (key == "active") {
             track.active = ReadCurve(value);
             continue;
@@ -94,6 +111,20 @@ bool SampleInto(const std::array<std::optional<AnimationCurve>, 3>& curves, floa
     return any;
 }
 
+void SampleField(Node& node, const FieldCurve& field, float time, float weight) {
+    for (const auto& component : node.Components()) {
+        const auto* type = runtime::TypeOf(typeid(*component));
+        if (!type || !type->IsA(field.type->Id())) continue;
+        const auto target = runtime::Value::Borrow(*component);
+        // What is not a number, such as a clip or a name, cannot be keyed.
+        const auto now = field.member->Invoke(target);
+        if (!now.IsNumber()) return;
+        const double from = now.To<double>();
+        field.member->Set(target, from + (field.curve.Evaluate(time) - from) * weight);
+        return;
+    }
+}
+
 }  // namespace
 
 AnimationClip::AnimationClip(std::string name, float length, std::vector<ClipTrack> tracks, ClipWrap wrap)
@@ -113,6 +144,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string name, std::strin
                 std::ranges::for_each(*curves, later);
             }
             later(tracks.back().active);
+            for (const FieldCurve& field : tracks.back().fields) later(field.curve);
         }
         const float length = root.value("length", end);
         if (!std::isfinite(length) || length < 0) throw FormatError("A clip's length is a number from 0 up.");
@@ -156,6 +188,7 @@ void AnimationClip::Sample(Node& root, float time, float weight) const {
                                     turns ? Slerp(startRotation, Euler(angles), weight) : startRotation,
                                     Lerp(startScale, scale, weight));
         }
+        for (const FieldCurve& field : track.fields) SampleField(*node, field, time, weight);
         if (track.active && weight >= 0.5F) node->SetActive(track.active->Evaluate(time) >= 0.5F);
     }
 }

@@ -10,6 +10,11 @@
 #include "engine/animation/curve.h"
 #include "engine/scene/object.h"
 
+namespace runtime {
+class Member;
+class Type;
+}  // namespace runtime
+
 namespace engine {
 
 class Node;
@@ -25,14 +30,23 @@ struct AnimationEvent {
     std::string stringParameter;
 };
 
+/// A number that a clip drives on a component: a registered field or writable property of the node's first component
+/// of `type` or a type derived from it.
+struct FieldCurve {
+    const runtime::Type* type = nullptr;
+    const runtime::Member* member = nullptr;
+    AnimationCurve curve;
+};
+
 /// What a clip moves on one node, found by its path below the animated node ("" for that node): any of the nine
-/// numbers of its local position, Euler angles and scale, and whether it is active.
+/// numbers of its local position, Euler angles and scale, whether it is active, and numbers of its components.
 struct ClipTrack {
     std::string path;
     std::array<std::optional<AnimationCurve>, 3> position;
     std::array<std::optional<AnimationCurve>, 3> rotation;
     std::array<std::optional<AnimationCurve>, 3> scale;
     std::optional<AnimationCurve> active;
+    std::vector<FieldCurve> fields;
 };
 
 /// Keyed movement of a hierarchy, shared by everything that plays it. docs/formats/animation.md describes its file.

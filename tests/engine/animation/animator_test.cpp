@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
 #include "runtime/errors.h"
 #include "support/frames.h"
@@ -55,6 +56,30 @@ TEST(AnimationClip, ReadsCurvesAndPosesTheNodesAtTheirPaths) {
           R"({"wrap": "Sometimes"})", R"({"length": -1})", R"({"tracks": [{"position.x": [[0, 1e999]]}]})",
           R"({"length": 1, "tracks": [{"position.x": [[1e999, 0]]}]})"}) {
         EXPECT_THROW((void)AnimationClip::Parse("Bad", bad), runtime::FormatError) << bad;
+    }
+}
+
+TEST(AnimationClip, DrivesTheNumbersOfComponents) {
+    const auto clip = AnimationClip::Parse("Fade", R"({"tracks": [{"path": "Radio", "fields": [
+        {"component": "engine.AudioSource", "field": "volume", "keys": [[0, 1], [2, 0]]}
+    ]}]})");
+    EXPECT_EQ(clip->Length(), 2);
+    Node& room = *Node::Create("Room");
+    Node& radio = *Node::Create("Radio", room);
+    radio.AddComponent<Listener>();
+    auto& source = *radio.AddComponent<AudioSource>();
+    clip->Sample(room, 0.5F);
+    EXPECT_FLOAT_EQ(source.volume, 0.75F);
+    clip->Sample(room, 1.5F, 0.5F);
+    EXPECT_FLOAT_EQ(source.volume, 0.5F);
+
+    for (const char* bad : {R"({"component": "engine.Radio", "field": "volume", "keys": [[0, 1]]})",
+                            R"({"component": "engine.AudioClip", "field": "volume", "keys": [[0, 1]]})",
+                            R"({"component": "engine.AudioSource", "field": "loudness", "keys": [[0, 1]]})",
+                            R"({"component": "engine.AudioSource", "field": "volume"})"}) {
+        EXPECT_THROW((void)AnimationClip::Parse("Bad", fmt::format(R"({{"tracks": [{{"fields": [{}]}}]}})", bad)),
+                     runtime::FormatError)
+            << bad;
     }
 }
 
