@@ -85,6 +85,38 @@ TEST(AudioSource, FadesInAStraightLineBetweenTheDistances) {
     }
 }
 
+/// The level of one ear, 0 for the left and 1 for the right, over what the last frame mixed.
+float EarLevel(int ear) {
+    const auto mix = audio::LastMix();
+    double sum = 0;
+    for (std::size_t i = static_cast<std::size_t>(ear); i < mix.size(); i += 2)
+        sum += static_cast<double>(mix[i]) * mix[i];
+    return mix.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size() / 2)));
+}
+
+TEST(AudioSource, IsHeardFromItsSideOfTheListenerAsFarAsItIsSpatial) {
+    Node& ears = *Node::Create("Ears");
+    ears.AddComponent<AudioListener>();
+    const auto source = Speaker({5, 0, 0});
+    source->rolloffMode = RolloffMode::Linear;
+    source->maxDistance = 100;
+
+    const auto ratio = [&] {
+        source->Play();
+        StepFrames(2);
+        const float right = EarLevel(1) / EarLevel(0);
+        source->Stop();
+        StepFrames(1);
+        return right;
+    };
+    EXPECT_NEAR(ratio(), 1, 0.01F);
+    source->spatialBlend = 1;
+    EXPECT_GT(ratio(), 2);
+    // Turned about, the listener hears it on the left.
+    ears.SetRotation(Euler({0, 180, 0}));
+    EXPECT_LT(ratio(), 0.5F);
+}
+
 TEST(AudioSource, PlaysToTheEndOnceOrOverAgain) {
     const auto source = Speaker();
     source->SetClip(Tone(0.1F));
