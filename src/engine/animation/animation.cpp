@@ -24,6 +24,10 @@ void Animation::EnsureStates() {
     for (const auto& each : clips) {
         if (each) mStates.push_back({each->Name(), each});
     }
+    // The clip to play first is one of them, even when the list leaves it out.
+    if (clip && std::ranges::find(mStates, clip, &AnimationState::clip) == mStates.end()) {
+        mStates.push_back({clip->Name(), clip});
+    }
 }
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> added, std::string name) {
@@ -55,8 +59,11 @@ bool Animation::Play(std::string_view name) {
 
 bool Animation::Play() {
     EnsureStates();
-    if (clip) return Play(clip->Name());
-    return !mStates.empty() && Play(mStates.front().name);
+    if (!clip) return !mStates.empty() && Play(mStates.front().name);
+    const auto held = std::ranges::find(mStates, clip, &AnimationState::clip);
+    if (held != mStates.end()) return Play(held->name);
+    mStates.push_back({clip->Name(), clip});
+    return Play(mStates.back().name);
 }
 
 void Animation::Stop(std::string_view name) {

@@ -38,7 +38,8 @@ public:
     /// Named by the clips' own names; added before the component is created, or later with AddClip.
     std::vector<std::shared_ptr<AnimationClip>> clips;
 
-    /// Played when the component is created, if `playAutomatically`; the first clip if none is set.
+    /// Played when the component is created, if `playAutomatically`, and by Play(); the first clip if none is set. It
+    /// joins the clips if they leave it out.
     std::shared_ptr<AnimationClip> clip;
     bool playAutomatically = true;
 

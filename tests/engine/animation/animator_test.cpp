@@ -121,6 +121,16 @@ TEST(Animation, PlaysNamedClipsAtTheirSpeedAndStopsAtTheEnd) {
     EXPECT_EQ(listener.heard.size(), 4);
     animation.Stop();
     EXPECT_FALSE(animation.IsPlaying());
+
+    // The clip to play first is played under whatever name it was added, or joins the clips.
+    animation.clip = Slide("Jump", 1);
+    animation.AddClip(animation.clip, "Hop");
+    EXPECT_TRUE(animation.Play());
+    EXPECT_TRUE(animation.IsPlaying("Hop"));
+    animation.clip = Slide("Wave", 1);
+    EXPECT_TRUE(animation.Play());
+    EXPECT_TRUE(animation.IsPlaying("Wave"));
+    EXPECT_EQ(animation.ClipCount(), 4);
 }
 
 std::shared_ptr<AnimatorController> Controller() {
