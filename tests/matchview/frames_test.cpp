@@ -107,6 +107,18 @@ TEST_F(Frames, MarkFramesThatCannotBeUnpackedUnavailable) {
     }
 }
 
+TEST_F(Frames, DecodeTheFrameBeforeOneThatCannotBeUnpackedAgain) {
+    auto damaged = RefereesByHand();
+    damaged[0] = 'G';
+    Load(Join({matchtest::FrameRecord(RefereesByHand()), matchtest::FrameRecord(RefereesByHand()),
+               matchtest::FrameRecord(damaged)}));
+    EXPECT_EQ(loader.GetSimMatchData(1).mTimeStamp, 42);
+    EXPECT_EQ(loader.GetSimMatchData(2).mTimeStamp, -1);
+    EXPECT_EQ(loader.GetSimMatchData(2).mTimeStamp, -1);
+    EXPECT_EQ(loader.LastParseDealTimeStamp(), 2);
+    EXPECT_EQ(loader.GetSimMatchData(1).mTimeStamp, 42) << "The refused frame, not its predecessor, is the cached one.";
+}
+
 TEST_F(Frames, DecodeTheLastFrameOnlyOnceButFrameZeroEveryTime) {
     Load(matchtest::Frames({1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(loader.GetSimMatchData(5).mTimeStamp, 6);

@@ -15,7 +15,10 @@ const DreyG2ToG3Parse::SimMatchData& DreyG2FileLoad::GetSimMatchData(std::int32_
 
     ParseEventJson();
     const auto frame = bytes.subspan(static_cast<std::size_t>(position), static_cast<std::size_t>(size));
-    if (DreyG2Datas::OnParseGen2ToGen3(frame, _parseSimMatchData)) mLastParseDealTimeStamp = timeStamp;
+    // A refused frame counts as the one decoded last: the frame before it, asked for again, is decoded again rather
+    // than given back as refused.
+    mLastParseDealTimeStamp = timeStamp;
+    DreyG2Datas::OnParseGen2ToGen3(frame, _parseSimMatchData);
     return _parseSimMatchData;
 }
 
