@@ -4,6 +4,7 @@
 #include "matchview/playback/drey_animator.h"
 #include "matchview/playback/g2_file_load.h"
 #include "support/allocations.h"
+#include "support/captured_log.h"
 #include "support/frames.h"
 
 namespace Game {
@@ -137,6 +138,17 @@ TEST_F(Playback, PosesJointsWhereTheyAreWorkedOutByHand) {
     EXPECT_EQ(shadow->LocalRotation(), animator.Joint(4)->LocalRotation());
 }
 
+TEST_F(Playback, RefusesAFrameOfMorePlayersThanASideHasWithALoggedError) {
+    Load(Steps(3));
+    ASSERT_TRUE(Step(1, true));
+    // Our unpacker refuses such a frame; another could give it, and the cached one stands for it here.
+    auto& crowded = const_cast<DreyG2ToG3Parse::SimMatchData&>(loader.GetSimMatchData(1));
+    crowded.mHomePlayerCnt = 12;
+    const support::CapturedLog log;
+    EXPECT_FALSE(Step(1, true));
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("OnDealSimMatch Error :")));
+}
+
 TEST_F(Playback, KeepsDegenerateMatricesOutOfTheJoints) {
     const auto& animator = *animators.begin()->second;
     const std::array<engine::Matrix4, 25> nothing{};
@@ -176,6 +188,9 @@ TEST(ShowIds, NamePlayersAndRefereesBySideAndSlot) {
     }
     EXPECT_TRUE(DreyG2FileLoad::IsRefereeId(100'022));
     EXPECT_FALSE(DreyG2FileLoad::IsRefereeId(99'100));
+    // An id from a frame that is too large for a show id wraps rather than overflowing.
+    volatile std::int32_t huge = 3'000'000;
+    EXPECT_EQ(DreyG2FileLoad::GetPlayerShowId(huge, 1, 5), static_cast<std::int32_t>(3'000'000U * 1000U + 105U));
 }
 
 TEST_F(Playback, AllocatesNothingInAStepFor25Models) {

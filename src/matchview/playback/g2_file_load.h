@@ -134,9 +134,12 @@ public:
 
     // Show ids: player id × 1000 + team × 100 + slot, referees 100022 + slot.
 
+    /// The ids come from the frames: one too large for the show id wraps, as 32 bits do, and names nobody.
     [[nodiscard]] static constexpr std::int32_t GetPlayerShowId(std::int32_t playerId, std::int32_t teamId,
                                                                 std::int32_t playerIdx) {
-        return playerId * 1000 + teamId * 100 + playerIdx;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(playerId) * 1000U +
+                                         static_cast<std::uint32_t>(teamId) * 100U +
+                                         static_cast<std::uint32_t>(playerIdx));
     }
     [[nodiscard]] static constexpr std::int32_t GetIndexByShowPlayerId(std::int32_t showPlayerId) {
         return showPlayerId % 100;
