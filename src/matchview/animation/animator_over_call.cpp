@@ -54,13 +54,15 @@ std::string AnimatorOverCallMgr::KeyOf(const engine::Animator& animator) {
 
 AnimatorOverCallMgr::AnimatorCallElement* AnimatorOverCallMgr::Find(std::string_view key) {
     const auto found = callManager.find(key);
-    return found == callManager.end() ? nullptr : &found->second;
+    return found == callManager.end() ? nullptr : found->second.get();
 }
 
 AnimatorOverCallMgr::AnimatorCallElement& AnimatorOverCallMgr::Prepare(engine::Animator& animator,
                                                                        std::string_view clipsName) {
     const auto key = KeyOf(animator);
-    auto& element = callManager.try_emplace(key, engine::Ref<engine::Animator>(&animator)).first->second;
+    auto& slot = callManager[key];
+    if (!slot) slot = std::make_shared<AnimatorCallElement>(engine::Ref<engine::Animator>(&animator));
+    auto& element = *slot;
     animator.GetNode().GetOrAddComponent<AnimatorOverCall>()->SetInstanceID(key);
     const auto& controller = animator.Controller();
     if (!controller) return element;
@@ -97,7 +99,10 @@ void AnimatorOverCallMgr::RemoveListener(engine::Animator& animator) { RemoveHan
 
 void AnimatorOverCallMgr::HandleEvent(std::string_view name) {
     if (name.empty()) return;
-    if (auto* element = Find(name)) element->DoOver();
+    const auto found = callManager.find(name);
+    if (found == callManager.end()) return;
+    const auto element = found->second;
+    if (element) element->DoOver();
 }
 
 void AnimatorOverCallMgr::RemoveHandleEvent(std::string_view name) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -88,7 +90,9 @@ private:
 
     AnimatorCallElement& Prepare(engine::Animator& animator, std::string_view clipsName);
 
-    std::map<std::string, AnimatorCallElement, std::less<>> callManager;
+    /// Shared, so that a callback that forgets its node's element, or destroys the node, leaves the element that is
+    /// calling it alive to the end of its round.
+    std::map<std::string, std::shared_ptr<AnimatorCallElement>, std::less<>> callManager;
 };
 
 /// Playing animator states with end callbacks.
