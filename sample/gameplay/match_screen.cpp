@@ -236,13 +236,8 @@ private:
     }
 
     void StartPlay() {
-        // The squad comes home side first, then the away side and the referees, as the stream's slots do.
-        for (std::size_t slot = 0; slot < models.size(); ++slot) {
-            const auto index = static_cast<int>(slot);
-            const int side = index / 11;
-            const auto showId = side < 2 ? DreyG2FileLoad::GetPlayerShowId(index + 1, side, index % 11)
-                                         : DreyG2FileLoad::GetRefereeShowId(index - 22);
-            const auto& model = models[slot].second;
+        // The squad's show ids are those that the stream's frames name.
+        for (const auto& [showId, model] : models) {
             if (!model) continue;
             // The models are in metres, the pitch in the stream's units.
             model->SetLocalScale(Vector3(1 / DreyG2FileLoad::PositionScale));

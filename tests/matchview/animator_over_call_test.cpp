@@ -68,9 +68,9 @@ TEST_F(AnimatorEnds, KeepAChainedOneShotThatIsRegisteredFromInsideTheLast) {
 TEST_F(AnimatorEnds, LetACallbackDestroyTheAnimatedNodeAtTheEndOfAClip) {
     const auto animator = MakeAnimator("a");
     AnimatorExtend::AddOverCall(*animator, AnimatorStateAction([&](std::int32_t, std::int32_t) {
-                                    calls.push_back("end");
-                                    engine::DestroyNow(animator->GetNode());
-                                }));
+        calls.push_back("end");
+        engine::DestroyNow(animator->GetNode());
+    }));
     AnimatorExtend::Play(*animator, "Kick", [&] { calls.push_back("once"); });
     support::StepSeconds(0.6);
     EXPECT_THAT(calls, ElementsAre("end", "once"));

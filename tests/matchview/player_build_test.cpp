@@ -123,9 +123,9 @@ TEST_F(PlayersTest, BuildTwentyFivePlayersFromTheServerAndAgainFromTheCache) {
             shirts[showId] = ShirtColour(lineUp.models[i]);
         }
         // The home side's red and the away side's white differ; the goalkeepers wear the package's kit.
-        EXPECT_NE(shirts[103'003], shirts[114'103]);
-        EXPECT_NE(shirts[100'000], shirts[103'003]);
-        EXPECT_GT(shirts[103'003].r, 150);
+        EXPECT_NE(shirts[4'003], shirts[15'103]);
+        EXPECT_NE(shirts[1'000], shirts[4'003]);
+        EXPECT_GT(shirts[4'003].r, 150);
         DreyPlayerDLRes::ClearMakeData();
     }
 
@@ -152,7 +152,7 @@ TEST_F(PlayersTest, FallBackOnThePackageForMissingOrDamagedFiles) {
     PackageFolder(*assets, contentFolder.Path());
 
     const LineUp lineUp;
-    const auto home = std::ranges::find_if(lineUp.squad, [](const auto& player) { return player.showId == 103'003; });
+    const auto home = std::ranges::find_if(lineUp.squad, [](const auto& player) { return player.showId == 4'003; });
     auto look = home->look;
     look.JerseySleeveLengthCode = 1;
     ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(home->showId, lineUp.models[3], look));
@@ -203,17 +203,17 @@ TEST_F(PlayersTest, MarkBuiltOnlyTheJobThatWasBuilt) {
             std::ranges::find_if(lineUp.squad, [&](const auto& player) { return player.showId == showId; }) -
             lineUp.squad.begin());
     };
-    const auto home = at(103'003);
-    const auto away = at(114'103);
+    const auto home = at(4'003);
+    const auto away = at(15'103);
     // Two jobs under one show id: the first waits for its kit while the second is built.
-    ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(103'003, lineUp.models[home], lineUp.squad[home].look));
-    ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(103'003, lineUp.models[away], lineUp.squad[away].look));
-    ASSERT_TRUE(support::RunUntil([&] { return DreyPlayerDLRes::GetDealFinishPlayerId(true) == 103'003; }));
+    ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(4'003, lineUp.models[home], lineUp.squad[home].look));
+    ASSERT_TRUE(DreyPlayerDLRes::BeginMakePlayer(4'003, lineUp.models[away], lineUp.squad[away].look));
+    ASSERT_TRUE(support::RunUntil([&] { return DreyPlayerDLRes::GetDealFinishPlayerId(true) == 4'003; }));
     EXPECT_TRUE(lineUp.models[away]->Find("jersey"));
     EXPECT_FALSE(lineUp.models[home]->Find("jersey"));
 
     server.Release();
-    ASSERT_TRUE(support::RunUntil([&] { return DreyPlayerDLRes::GetDealFinishPlayerId(true) == 103'003; }));
+    ASSERT_TRUE(support::RunUntil([&] { return DreyPlayerDLRes::GetDealFinishPlayerId(true) == 4'003; }));
     const auto jersey = lineUp.models[home]->Find("jersey");
     ASSERT_TRUE(jersey);
     EXPECT_TRUE(jersey->GetComponent<engine::SkinnedRenderer>());

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/device/screen.h"
@@ -77,6 +79,8 @@ TEST_F(SampleMatch, PlaysTwoHalvesWithTheirGoalsAndHighlights) {
     EXPECT_EQ(loader.HighLights().size(), played.goals.size());
     EXPECT_LE(played.stream.size() * 10, static_cast<std::size_t>(played.frames) * DreyG2Datas::kOutputLayoutSize);
 
+    std::set<std::int32_t> squadIds;
+    for (const auto& player : ZornSample::MakeSquad(1)) squadIds.insert(player.showId);
     const auto ball = Node::Create("ball");
     ShowAnimators models{{1, Node::Create("nobody")->AddComponent<DreyAnimator>()}};
     std::int32_t previous = 0;
@@ -102,6 +106,14 @@ TEST_F(SampleMatch, PlaysTwoHalvesWithTheirGoalsAndHighlights) {
                 glm::determinant(glm::mat3(glm::vec3(hips[0], hips[1], hips[2]), glm::vec3(hips[4], hips[5], hips[6]),
                                            glm::vec3(hips[8], hips[9], hips[10])));
             ASSERT_NEAR(det, 1, 1e-3) << "Joint matrices are rigid.";
+        }
+        for (int slot = 0; slot < 11; ++slot) {
+            for (const auto& [side, player] :
+                 {std::pair(0, &shown.mHomePlayers[slot]), std::pair(1, &shown.mAwayPlayers[slot])}) {
+                const auto showId = DreyG2FileLoad::GetPlayerShowId(player->id, side, slot);
+                ASSERT_TRUE(squadIds.contains(showId)) << showId << " is no model of the squad.";
+                ASSERT_FALSE(DreyG2FileLoad::IsRefereeId(showId));
+            }
         }
     }
     std::int32_t home = 0;
@@ -183,13 +195,9 @@ TEST_F(SampleMatch, PlaysWithTheBuiltPlayers) {
         return built == 25;
     }));
     for (std::size_t slot = 0; slot < nodes.size(); ++slot) {
-        const int side = static_cast<int>(slot) / 11;
-        const auto id =
-            side < 2 ? DreyG2FileLoad::GetPlayerShowId(static_cast<int>(slot) + 1, side, static_cast<int>(slot) % 11)
-                     : DreyG2FileLoad::GetRefereeShowId(static_cast<int>(slot) - 22);
         // The models are in metres, the pitch in the stream's units.
         nodes[slot]->SetLocalScale(engine::Vector3(1 / DreyG2FileLoad::PositionScale));
-        models[id] = nodes[slot]->AddComponent<DreyAnimator>();
+        models[squad[slot].showId] = nodes[slot]->AddComponent<DreyAnimator>();
     }
 
     engine::Screen().displaySize = {1280, 720};

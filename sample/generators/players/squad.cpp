@@ -75,7 +75,8 @@ std::vector<SquadPlayer> MakeSquad(std::uint32_t seed) {
     for (int side = 0; side < 2; ++side) {
         for (int index = 0; index < 11; ++index) {
             const int place = side * 11 + index;
-            const std::int32_t playerId = 100 + place;
+            // The ids that the sample match's frames give the players: below 100, as a show id needs them.
+            const std::int32_t playerId = place + 1;
             Game::DreyPlayerModuleExConfig look;
             look.PlayerId = playerId;
             look.TeamId = kTeams[side];
