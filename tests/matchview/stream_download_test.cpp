@@ -34,7 +34,8 @@ protected:
 
     static std::int32_t RecordSize() { return static_cast<std::int32_t>(matchtest::Frames({1}).size()); }
 
-    static constexpr std::int32_t kTwoFragments = 2 * 102'400;
+    static constexpr std::int32_t kOneFragment = 102'400;
+    static constexpr std::int32_t kTwoFragments = 2 * kOneFragment;
 
     DreyG2FileLoad& loader = DreyG2FileLoad::Instance();
     support::LoopbackServer server;
@@ -60,6 +61,43 @@ TEST_F(StreamDownload, PlaysWhatHasArrivedAndWaitsThroughAStall) {
     server.Release();
     Await([&] { return loader.IsFileLoadFinish() && loader.MaxCanPlayFrameTime() == 100; });
     EXPECT_EQ(loader.GetSimMatchData(99).mTimeStamp, 100);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(StreamDownload, BoundsPlayAfterABatchAtTheLastFrameThatHasArrived) {
+    std::vector<matchtest::Bytes> frames;
+    for (const auto stamp : Stamps(300)) frames.push_back(matchtest::Packed(matchtest::Lineup(stamp)));
+    stream = matchtest::BatchRecord(0, frames);
+    Start("/batch", {.holdAfter = kOneFragment + 500});
+    Await([&] { return loader.MaxPlayTime() == 300; });
+    // The frames that lie whole in the first fragment, behind the record's header and the batch's head.
+    const auto arrived = (kOneFragment - 8 - 25) / static_cast<std::int32_t>(frames.front().size());
+    EXPECT_EQ(loader.MaxCanPlayFrameTime(), arrived - 1) << "The bound is the last of them, not their count.";
+    EXPECT_EQ(loader.GetSimMatchData(arrived - 1).mTimeStamp, arrived);
+    EXPECT_EQ(loader.GetSimMatchData(arrived).mTimeStamp, -1);
+    server.Release();
+    Await([&] { return loader.IsFileLoadFinish() && loader.MaxCanPlayFrameTime() == 300; });
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(StreamDownload, WaitsForTheHeadOfABatchRatherThanPassingItOver) {
+    const auto singles = matchtest::Frames(Stamps(34));
+    // An event pads the stream so that the batch's header ends the first fragment but its count and total do not.
+    const auto batchAt = static_cast<std::size_t>(kOneFragment - 8 - 12);
+    ASSERT_GT(batchAt, singles.size() + 19 + 7);
+    const auto padding = matchtest::EventRecord(R"({"a":1})" + std::string(batchAt - singles.size() - 19 - 7, ' '));
+    std::vector<matchtest::Bytes> batch;
+    for (const auto stamp : {35, 36, 37, 38}) batch.push_back(matchtest::Packed(matchtest::Lineup(stamp)));
+    stream = matchtest::Join({singles, padding, matchtest::BatchRecord(0, batch), matchtest::Frames({39})});
+    ASSERT_EQ(singles.size() + padding.size(), batchAt);
+
+    Start("/head", {.holdAfter = kOneFragment + 500});
+    Await([&] { return loader.MaxPlayTime() == 34; });
+    support::StepSeconds(3);
+    EXPECT_EQ(loader.MaxPlayTime(), 34);
+    server.Release();
+    Await([&] { return loader.IsFileLoadFinish() && loader.MaxCanPlayFrameTime() == 39; });
+    EXPECT_EQ(loader.GetSimMatchData(36).mTimeStamp, 37);
     EXPECT_EQ(failures, 0);
 }
 
