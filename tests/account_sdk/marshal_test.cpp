@@ -128,6 +128,37 @@ TEST_F(MarshalTest, AFailingItemFailsTheReadAndFreesEverythingUnread) {
     EXPECT_TRUE(pairs.empty());
 }
 
+/// A block of int32 keys, each with the value 10 times the key, in the order given.
+void* InlineMapOf(const std::vector<std::int32_t>& keys) {
+    std::vector<std::int32_t> words{static_cast<std::int32_t>(keys.size())};
+    for (const auto key : keys) words.insert(words.end(), {key, 10 * key});
+    Bytes bytes(4 * words.size());
+    std::memcpy(bytes.data(), words.data(), bytes.size());
+    return BlockOf(bytes);
+}
+
+TEST_F(MarshalTest, ReadsMapsAndSetsWhateverTheOrderOfTheirKeys) {
+    // The native side need not write in sorted order; a repeat anywhere is still found.
+    struct Case {
+        std::vector<std::int32_t> keys;
+        std::optional<std::map<std::int32_t, std::int32_t>> read;
+    };
+    for (const auto& [keys, read] : std::vector<Case>{
+             {{1, 2, 3}, std::map<std::int32_t, std::int32_t>{{1, 10}, {2, 20}, {3, 30}}},
+             {{3, 1, 2}, std::map<std::int32_t, std::int32_t>{{1, 10}, {2, 20}, {3, 30}}},
+             {{1, 3, 1}, std::nullopt},
+             {{2, 3, 2}, std::nullopt},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        std::map<std::int32_t, std::int32_t> map{{9, 90}};
+        EXPECT_EQ(MarshalUtility::ReadFromBridge(InlineMapOf(keys), map), read.has_value());
+        EXPECT_EQ(map, read.value_or(std::map<std::int32_t, std::int32_t>()));
+    }
+
+    void* set = BlockOf({3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0});
+    EXPECT_EQ(MarshalUtility::Deserialize<std::set<std::int32_t>>(set), (std::set<std::int32_t>{1, 2}));
+}
+
 TEST_F(MarshalTest, ReadsPrimitivesAndNullsAsTheBridgeHasThem) {
     void* two = BlockOf({2});
     bool flag = false;

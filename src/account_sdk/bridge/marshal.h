@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +15,7 @@
 
 #include "account_sdk/bridge/box.h"
 #include "account_sdk/bridge/bridge_allocator.h"
+#include "account_sdk/bridge/builders.h"
 #include "account_sdk/bridge/byte_converter.h"
 #include "account_sdk/bridge/multi_value_dictionary.h"
 #include "account_sdk/bridge/object_store.h"
@@ -291,8 +291,7 @@ struct Bridge<std::optional<T>> : NullableBridge<std::optional<T>, T> {};
 template <Record T>
 struct Bridge<Box<T>> : NullableBridge<Box<T>, T> {};
 
-/// A count and one part for each item, in the order of enumeration. `Add` puts a read item into the collection and
-/// returns false to refuse it.
+/// A count and one part for each item, in the order of enumeration.
 template <class Items, class Item>
 struct ItemsBridge {
     static constexpr bool kInline = false;
@@ -317,19 +316,22 @@ struct ItemsBridge {
         return block;
     }
 
-    template <class Add>
-    static bool ReadParts(void* block, Add&& add) {
+    static bool Read(void* block, Items& items) {
         const auto* bytes = static_cast<const std::byte*>(block);
         const std::int32_t count = LoadCount(block);
+        Builders::CollectionBuilder<Item, Items> builder;
+        builder.Reserve(count);
         for (std::int32_t i = 0; i < count; ++i) {
             Item item;
-            const bool read = ReadPart<Item>(bytes + 4 + static_cast<std::int64_t>(i) * kPart, item);
-            if (!read || !add(std::move(item))) {
+            if (!ReadPart<Item>(bytes + 4 + static_cast<std::int64_t>(i) * kPart, item) ||
+                !builder.Add(std::move(item))) {
                 DiscardParts(block, count, i + 1);
+                items = Items();
                 return false;
             }
         }
         BridgeAllocator::Deallocate(block);
+        items = std::move(builder).Build();
         return true;
     }
 
@@ -345,34 +347,12 @@ struct ItemsBridge {
 
 template <class Item>
     requires Supported<Item> && (!std::is_same_v<Item, std::uint8_t>)
-struct Bridge<std::vector<Item>> : ItemsBridge<std::vector<Item>, Item> {
-    static bool Read(void* block, std::vector<Item>& items) {
-        items.clear();
-        // The count comes from the native side; a reservation does not trust it beyond a sane size.
-        items.reserve(static_cast<std::size_t>(std::clamp(LoadCount(block), 0, 1 << 16)));
-        const bool read = Bridge::ReadParts(block, [&](Item&& item) {
-            items.push_back(std::move(item));
-            return true;
-        });
-        if (!read) items.clear();
-        return read;
-    }
-};
+struct Bridge<std::vector<Item>> : ItemsBridge<std::vector<Item>, Item> {};
 
 /// Sets ignore a repeated item.
 template <class Item>
     requires Supported<Item>
-struct Bridge<std::set<Item>> : ItemsBridge<std::set<Item>, Item> {
-    static bool Read(void* block, std::set<Item>& items) {
-        items.clear();
-        const bool read = Bridge::ReadParts(block, [&](Item&& item) {
-            items.insert(std::move(item));
-            return true;
-        });
-        if (!read) items.clear();
-        return read;
-    }
-};
+struct Bridge<std::set<Item>> : ItemsBridge<std::set<Item>, Item> {};
 
 /// A count and, for each pair, the key part followed by the value part. A repeated key fails the read.
 template <class Map, class Key, class Value>
@@ -407,22 +387,22 @@ struct PairsBridge {
     }
 
     static bool Read(void* block, Map& map) {
-        map.clear();
         const auto* bytes = static_cast<const std::byte*>(block);
         const std::int32_t count = LoadCount(block);
+        Builders::CollectionBuilder<std::pair<Key, Value>, Map> builder;
         for (std::int32_t i = 0; i < count; ++i) {
             const std::byte* at = bytes + 4 + static_cast<std::int64_t>(i) * kPart;
-            Key key;
-            Value value;
-            if (!ReadPart<Key>(at, key)) {
+            std::pair<Key, Value> pair;
+            if (!ReadPart<Key>(at, pair.first)) {
                 DiscardPart<Value>(at + kKeyPart);
                 return Fail(block, count, i + 1, map);
             }
-            if (!ReadPart<Value>(at + kKeyPart, value) || !map.try_emplace(std::move(key), std::move(value)).second) {
+            if (!ReadPart<Value>(at + kKeyPart, pair.second) || !builder.Add(std::move(pair))) {
                 return Fail(block, count, i + 1, map);
             }
         }
         BridgeAllocator::Deallocate(block);
+        map = std::move(builder).Build();
         return true;
     }
 
@@ -430,7 +410,7 @@ struct PairsBridge {
 
     static bool Fail(void* block, std::int64_t count, std::int64_t first, Map& map) {
         DiscardPairs(block, count, first);
-        map.clear();
+        map = Map();
         return false;
     }
 
