@@ -32,14 +32,14 @@ void SdkLifeCycleHelper::OnCreated() {
 }
 
 void SdkLifeCycleHelper::OnFrame() {
-    if (!hub || (!pumpWhileSuspended && mIsApplicationSuspended)) return;
+    if (!hub || (!pumpWhileSuspended && isApplicationSuspended)) return;
     hub->idle();
     hub->invokeCallbacks();
 }
 
 // Whichever notification came last decides.
-void SdkLifeCycleHelper::OnAppFocus(bool focused) { mIsApplicationSuspended = !focused; }
-void SdkLifeCycleHelper::OnAppPause(bool paused) { mIsApplicationSuspended = paused; }
+void SdkLifeCycleHelper::OnAppFocus(bool focused) { isApplicationSuspended = !focused; }
+void SdkLifeCycleHelper::OnAppPause(bool paused) { isApplicationSuspended = paused; }
 
 void SdkLifeCycleHelper::OnAppQuit() { hub.reset(); }
 

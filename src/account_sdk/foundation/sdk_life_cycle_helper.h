@@ -41,7 +41,7 @@ protected:
 private:
     void OnFrame() override;
 
-    bool mIsApplicationSuspended = false;
+    bool isApplicationSuspended = false;
 };
 
 }  // namespace Ostra::Foundation::Utilities
