@@ -1,5 +1,7 @@
 #include "account_screen.h"
 
+#include <utility>
+
 #include "account_sdk/authentication/lumo_auth_service.h"
 #include "account_sdk/foundation/identity_service.h"
 #include "account_sdk/foundation/sdk_life_cycle_helper.h"
@@ -97,87 +99,97 @@ runtime::Task<> AccountScreen::PlayThrough() {
 }
 
 runtime::Task<> AccountScreen::Run(AccountScreen* self, std::shared_ptr<const bool> open) {
+    using ostra::lumoid::grpc::model::GetPidResponse;
+    using ostra::notifications::NotificationService;
+    // The callbacks write here. They may come after the road has ended (the notification listener stays, and a step
+    // that never answers ends the road with its callback still pending), so they hold the answers, not the road.
+    struct Answers {
+        std::optional<Outcome> registered;
+        std::optional<Outcome> loggedIn;
+        std::optional<std::pair<std::optional<GetPidResponse>, Outcome>> account;
+        std::optional<std::shared_ptr<ostra::foundation::IPersistenceContainer>> container;
+        std::optional<std::string> heard;
+        std::optional<bool> allowed;
+        std::optional<Outcome> loggedOut;
+    };
+    const auto answers = std::make_shared<Answers>();
+
     const auto hub = self->mSdk->hub;
     const auto service = self->mLogin;
     Require(service->initialize("zorn-sample", std::nullopt, std::nullopt, kUserIndex), "Starting the login");
 
-    std::optional<Outcome> registered;
     LumoAuthService::EmailRegisterRequest registration;
     registration.email = kEmail;
     registration.dateOfBirth = "2000-01-01";
     registration.languageCode = "en";
     registration.countryCode = "US";
-    service->registerUser(registration, {[&](Outcome error) { registered = error; }});
-    if (!co_await Until([&] { return registered.has_value(); }, "Registering", open)) co_return;
-    Require(*registered, "Registering");
+    service->registerUser(registration, {[answers](Outcome error) { answers->registered = error; }});
+    if (!co_await Until([&] { return answers->registered.has_value(); }, "Registering", open)) co_return;
+    Require(*answers->registered, "Registering");
     self->Say(std::string("A code was sent to ") + kEmail + ".");
 
-    std::optional<Outcome> loggedIn;
     LumoAuthService::EmailCodeLoginRequest login;
     login.email = kEmail;
     login.registrationCode = ReadMail(kEmail);
-    service->login(login, {[&](Outcome error) { loggedIn = error; }});
-    if (!co_await Until([&] { return loggedIn.has_value(); }, "Logging in", open)) co_return;
-    Require(*loggedIn, "Logging in");
+    service->login(login, {[answers](Outcome error) { answers->loggedIn = error; }});
+    if (!co_await Until([&] { return answers->loggedIn.has_value(); }, "Logging in", open)) co_return;
+    Require(*answers->loggedIn, "Logging in");
     const auto identity = hub->getIdentityService();
     if (!identity->isAuthenticated(kUserIndex)) throw runtime::InvalidOperationError("The login left no identity.");
     self->Say("Logged in as " + identity->getDisplayName(kUserIndex).value_or("?") + ".");
 
     // The identity service's record of the account. Offline nothing serves it, and the line says so.
-    using ostra::lumoid::grpc::model::GetPidResponse;
     const auto accounts = ostra::lumoid::grpc::model::IIdentityServiceService::createService(hub);
-    std::optional<std::pair<std::optional<GetPidResponse>, Outcome>> account;
     accounts->getPid({.pids = identity->getPidId(kUserIndex)},
-                     {[&](std::optional<GetPidResponse> response, Outcome error) {
-                         account.emplace(std::move(response), std::move(error));
+                     {[answers](std::optional<GetPidResponse> response, Outcome error) {
+                         answers->account.emplace(std::move(response), std::move(error));
                      }},
                      std::nullopt);
-    if (!co_await Until([&] { return account.has_value(); }, "Reading the account", open)) co_return;
-    if (const auto& [response, error] = *account; error) {
+    if (!co_await Until([&] { return answers->account.has_value(); }, "Reading the account", open)) co_return;
+    if (const auto& [response, error] = *answers->account; error) {
         self->Say("Reading the account: " + error->reason.value_or("no answer"));
     } else {
         const auto* record = response && response->content ? &*response->content : nullptr;
         self->Say("The account was made " + (record ? record->dateCreated.value_or("on an unknown day") : "?") + ".");
     }
 
-    std::optional<std::shared_ptr<ostra::foundation::IPersistenceContainer>> container;
-    hub->getPersistenceService()->requestContainer("sample", false, {[&](auto opened, Outcome error) {
+    hub->getPersistenceService()->requestContainer("sample", false, {[answers](auto opened, Outcome error) {
                                                        Require(error, "Opening the store");
-                                                       container = opened;
+                                                       answers->container = opened;
                                                    }});
-    if (!co_await Until([&] { return container.has_value(); }, "Opening the store", open)) co_return;
-    (*container)->setValue("greeting", "Hello again");
-    Require((*container)->update(), "Storing");
-    const auto kept = (*container)->getValue("greeting");
+    if (!co_await Until([&] { return answers->container.has_value(); }, "Opening the store", open)) co_return;
+    // Out of the answers, which the notification listener below keeps: the container ends with the road.
+    const auto container = *std::exchange(answers->container, std::nullopt);
+    container->setValue("greeting", "Hello again");
+    Require(container->update(), "Storing");
+    const auto kept = container->getValue("greeting");
     if (kept != "Hello again") throw runtime::InvalidOperationError("The store gave back something else.");
     self->Say("Stored and read back \"" + *kept + "\".");
 
-    using ostra::notifications::NotificationService;
-    std::optional<std::string> heard;
     const auto notifications = NotificationService::createService(hub);
     Require(notifications->initialize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                      {[&](NotificationService::Message message) {
-                                          if (message && message->contains("title")) heard = message->at("title");
+                                      {[answers](NotificationService::Message message) {
+                                          if (message && message->contains("title"))
+                                              answers->heard = message->at("title");
                                       }}),
             "Starting notifications");
     const auto local = notifications->getLocalNotificationManager();
-    std::optional<bool> allowed;
-    Require(local->registerForLocalNotifications({[&](Outcome error, bool yes) { allowed = yes && !error; }}),
+    Require(local->registerForLocalNotifications(
+                {[answers](Outcome error, bool yes) { answers->allowed = yes && !error; }}),
             "Asking to notify");
-    if (!co_await Until([&] { return allowed.has_value(); }, "Asking to notify", open)) co_return;
+    if (!co_await Until([&] { return answers->allowed.has_value(); }, "Asking to notify", open)) co_return;
     ostra::notifications::LocalNotificationManager::LocalNotification notification;
     notification.title = "Welcome back";
     notification.message = "Your squad is waiting.";
     notification.fireTime.emplace();  // at once
     Require(local->scheduleNotification(notification, {[](auto, Outcome error) { Require(error, "Scheduling"); }}),
             "Scheduling");
-    if (!co_await Until([&] { return heard.has_value(); }, "The notification", open)) co_return;
-    self->Say("Notified: \"" + *heard + "\".");
+    if (!co_await Until([&] { return answers->heard.has_value(); }, "The notification", open)) co_return;
+    self->Say("Notified: \"" + *answers->heard + "\".");
 
-    std::optional<Outcome> loggedOut;
-    service->logout({[&](Outcome error) { loggedOut = error; }}, kUserIndex);
-    if (!co_await Until([&] { return loggedOut.has_value(); }, "Logging out", open)) co_return;
-    Require(*loggedOut, "Logging out");
+    service->logout({[answers](Outcome error) { answers->loggedOut = error; }}, kUserIndex);
+    if (!co_await Until([&] { return answers->loggedOut.has_value(); }, "Logging out", open)) co_return;
+    Require(*answers->loggedOut, "Logging out");
     if (identity->isAuthenticated(kUserIndex)) throw runtime::InvalidOperationError("The logout left an identity.");
     self->Say("Logged out.");
 }
