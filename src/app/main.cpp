@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("arguments", options.arguments, "What follows -- is passed to the gameplay module");
     cli.positionals_at_end();
+    cli.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return app->get_name() + ": " + error.what() + " (see --help)\n";
+    });
 
     try {
         cli.parse(argc, argv);

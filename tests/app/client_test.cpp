@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -233,6 +234,19 @@ TEST_F(Client, RefusesAModuleWhoseBundleWasTamperedWith) {
     }
 }
 
+TEST_F(Client, StopsWhenTheModuleHasNoStartObject) {
+    ServeNewContent([](auto& files) {
+        std::erase_if(files,
+                      [](const auto& file) { return file.path.find("Hotfix/HotfixLogic") != std::string::npos; });
+    });
+
+    const auto run = Start();
+    EXPECT_EQ(run.exitCode, 3) << run.log;
+    EXPECT_TRUE(
+        run.Shows({"start object Hotfix/HotfixLogic could not be created", "The boot has stopped on an error."}))
+        << run.log;
+}
+
 TEST_F(Client, StartsFromAnOfflinePackageWithoutAServer) {
     const auto bundles = package / "Streaming/Bundles";
     fs::remove_all(bundles);
@@ -279,6 +293,24 @@ TEST_F(Client, UpdatesFromNginxOverTls) {
     waitpid(nginx, nullptr, 0);
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Shows({"The sample's gameplay module 1.0 has started.", "Screen menu did its job."})) << run.log;
+}
+
+TEST(ClientOptions, RefuseWhatTheyCannotRunInOneLine) {
+    const support::TemporaryFolder folder;
+    const auto client = (kBuild / "bin/zorn-client").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {client, "--package", (folder / "nowhere").string(), "--data", folder.Path().string()},
+        {client, "--package", folder.Path().string(), "--data", folder.Path().string(), "--bogus"},
+        {client, "--package", folder.Path().string(), "--data", folder.Path().string(), "--size", "12x"},
+        {client, "--data", folder.Path().string()},
+    };
+    for (const auto& command : cases) {
+        SCOPED_TRACE(command.back());
+        EXPECT_NE(RunProgram(command, folder / "output.txt", std::chrono::seconds(30)), 0);
+        const auto output = runtime::ReadTextFile(folder / "output.txt");
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_THAT(output, testing::StartsWith("zorn-client: ")) << output;
+    }
 }
 
 TEST_F(Client, EndsAHeadlessRunThatWouldWaitForAnAnswer) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "boot/startup/init.h"
 #include "content/download/downloader.h"
 #include "content/utility.h"
 #include "content/versions/versions.h"
@@ -66,7 +67,7 @@ runtime::Task<> HotfixAssembliesLoader::LoadHotfixDllsAsync() {
 
 void HotfixAssembliesLoader::StartHotfixLogic() {
     engine::script_runtime::LoadModule(GetAssetData(HybridDefine::HotfixDLLName));
-    InstantiateStartObject();
+    Init::RunDetached(InstantiateStartObject());
 }
 
 runtime::Task<std::optional<runtime::Bytes>> HotfixAssembliesLoader::LoadDllAsset2Bytes(std::string fileName,
@@ -116,7 +117,14 @@ runtime::Task<> HotfixAssembliesLoader::InstantiateStartObject() {
     auto& loader = AssetLoader::Installed();
     const auto request = loader.LoadAssetAsync(name, ResourceType::Default);
     const auto loaded = co_await request->AsyncOperation()->Task();
-    if (const auto start = AssetLoader::Instantiate(loaded)) engine::KeepAcrossScenes(*start);
+    const auto start = AssetLoader::Instantiate(loaded);
+    if (!start) {
+        // Without its start object the module never runs: the boot has failed, and must not look as if it waits.
+        loader.UnloadAsset(name);
+        request->Dispose();
+        throw runtime::InvalidOperationError("The gameplay module's start object " + name + " could not be created.");
+    }
+    engine::KeepAcrossScenes(*start);
     // The start object's watcher gives the template's one load back when the object goes; the handle only returns
     // to its pool.
     request->Dispose();

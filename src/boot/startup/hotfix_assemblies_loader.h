@@ -35,7 +35,8 @@ public:
     /// Fetches the module's bytes, after checking its bundle. A second call is an ArgumentError.
     runtime::Task<> LoadHotfixDllsAsync();
 
-    /// Loads the module at once, then creates the start object. What fails is logged.
+    /// Loads the module at once, then creates the start object. A module that cannot be loaded throws; a start object
+    /// that cannot be created stops the boot as Init::RunDetached does.
     void StartHotfixLogic();
 
     /// One content asset's bytes; none, with the reason logged, if it is missing or no text asset.
