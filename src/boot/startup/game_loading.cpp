@@ -83,7 +83,8 @@ void GameLoading::HideLoading(float time) {
 engine::Routine GameLoading::LoadingProgress(engine::Ref<GameLoading> self, std::string rTextTips, bool isShowProgress,
                                              float rIntervalTime) {
     for (float t = 0; t <= rIntervalTime; t += engine::Time::Delta()) {
-        self->SetSliderMsg(rTextTips, isShowProgress, t / rIntervalTime);
+        // An interval of nothing is over at once; dividing by it would hand the bar a non-number.
+        self->SetSliderMsg(rTextTips, isShowProgress, rIntervalTime > 0 ? t / rIntervalTime : 1);
         co_await engine::NextFrame();
     }
 }

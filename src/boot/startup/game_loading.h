@@ -28,7 +28,7 @@ public:
     static void SetInstance(engine::Ref<GameLoading> instance) { sInstance = instance; }
 
     /// Shows the screen with `rTextTips`, and runs the bar from 0 to 1 over `rIntervalTime` seconds of scaled time.
-    /// Earlier calls' runs are not stopped.
+    /// An interval of zero fills it at once. Earlier calls' runs are not stopped.
     void ShowLoading(float rIntervalTime, std::string rTextTips, bool isShowProgress, ELoadingBgType bgType);
 
     /// With `isShowProgress`, the message is a pattern whose {0} becomes the whole percentage and "%".

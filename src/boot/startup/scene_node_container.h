@@ -49,7 +49,10 @@ public:
     std::vector<SceneNodeIndex> objectArray;
 
 protected:
-    void OnCreated() override { Index(); }
+    /// A container whose list is filled after it was created indexes it when first asked.
+    void OnCreated() override {
+        if (!objectArray.empty()) Index();
+    }
 
 private:
     void Index();

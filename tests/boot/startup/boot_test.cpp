@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "boot/startup/asset_life_watcher.h"
 #include "boot/startup/bundle_update_manager.h"
 #include "boot/startup/game_loading.h"
 #include "boot/startup/register_types.h"
@@ -12,6 +13,7 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/loop/loop.h"
 #include "engine/render/display.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "presentation/ui/global_notice_view.h"
 #include "runtime/files.h"
@@ -77,6 +79,26 @@ TEST_F(Boot, SendsItsStatisticsInOrderAndHandsOver) {
     EXPECT_THAT(SentEvents(),
                 ElementsAre(HasSubstr("first_launch"), HasSubstr("launch"), HasSubstr("update_check"),
                             HasSubstr("update_start"), HasSubstr("update_finish"), HasSubstr("enter_game")));
+}
+
+TEST_F(Boot, KeepsTheStartObjectsTemplateLoadedUntilTheObjectGoes) {
+    Start();
+    ASSERT_TRUE(RunUntil(HandedOver));
+    const auto& loader = dynamic_cast<Game::ZornAssetLoader&>(Zorn::Core::AssetLoader::Installed());
+    // The module's bytes were copied out, and each of their loads given back.
+    EXPECT_FALSE(loader.Holds("Hotfix/HotfixDlls/Game.Hotfix.dll"));
+    EXPECT_FALSE(loader.Holds("Hotfix/AOTDlls/Core.dll"));
+
+    const auto start = engine::FindNode("HotfixLogic(Clone)");
+    const auto watcher = start->GetComponent<Game::AssetLifeWatcher>();
+    ASSERT_NE(watcher, nullptr);
+    const auto template_ = watcher->AssetLoadableObj;
+    ASSERT_NE(template_, nullptr);
+    EXPECT_EQ(template_->referenceCount(), 1);
+    EXPECT_TRUE(loader.Holds("Hotfix/HotfixLogic"));
+
+    engine::DestroyNow(start);
+    EXPECT_EQ(template_->referenceCount(), 0);
 }
 
 TEST_F(Boot, ChecksAgainWhenTheUserRetriesAFailedCheck) {
