@@ -101,6 +101,34 @@ TEST_F(Boot, KeepsTheStartObjectsTemplateLoadedUntilTheObjectGoes) {
     EXPECT_EQ(template_->referenceCount(), 0);
 }
 
+TEST_F(Boot, PairsEveryLoadOfANameWithOneRelease) {
+    Start();
+    ASSERT_TRUE(RunUntil(HandedOver));
+    auto& loader = dynamic_cast<Game::ZornAssetLoader&>(Zorn::Core::AssetLoader::Installed());
+    const std::string name = "Effects/Textures/Spark";
+    const auto first = loader.LoadAsset(name);
+    ASSERT_NE(first->Asset(), nullptr);
+    const auto texture = first->BaseAsset;
+    ASSERT_EQ(texture->referenceCount(), 1);
+    static_cast<void>(loader.LoadAsset(name));
+    EXPECT_EQ(texture->referenceCount(), 2);
+
+    // A texture is no template: nothing is made, so nothing is to give its load back.
+    EXPECT_EQ(loader.Instantiate(first), nullptr);
+    // An effect's watcher returns its effect to the cache, not its load; this node has no effect at all.
+    engine::DestroyNow(
+        Game::ZornAssetLoader::BindAssetWatcher(engine::Node::Create("Effect"), texture, Zorn::Core::ResourceType::Particle));
+    EXPECT_EQ(texture->referenceCount(), 2);
+
+    loader.UnloadAsset("Effects/Textures/Nowhere");
+    loader.UnloadAsset(name);
+    EXPECT_EQ(texture->referenceCount(), 1);
+    EXPECT_TRUE(loader.Holds(name));
+    loader.UnloadAsset(name);
+    EXPECT_EQ(texture->referenceCount(), 0);
+    EXPECT_FALSE(loader.Holds(name));
+}
+
 TEST_F(Boot, ChecksAgainWhenTheUserRetriesAFailedCheck) {
     server.ServeOnce("/Client/Android/versions.json", {.status = 500, .body = "Down for maintenance."});
     Start();
