@@ -23,7 +23,14 @@ using Zorn::Core::ResourceType;
 constexpr std::string_view kProjectFolder = "Assets/Game/GameAsset/";
 
 engine::Routine StartVersions(std::shared_ptr<runtime::TaskSource<>> started) {
-    const auto operation = zorn::asset::Versions::InitializeAsync();
+    std::shared_ptr<zorn::asset::Operation> operation;
+    try {
+        operation = zorn::asset::Versions::InitializeAsync();
+    } catch (...) {
+        // The launch waits on this task: left unfinished, it would wait for ever without saying why.
+        started->SetError(std::current_exception());
+        co_return;
+    }
     co_await engine::WaitFor(operation);
     started->SetResult();
 }

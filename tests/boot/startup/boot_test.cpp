@@ -9,6 +9,7 @@
 #include "boot/startup/game_loading.h"
 #include "boot/startup/register_types.h"
 #include "boot/startup/zorn_asset_loader.h"
+#include "content/versions/versions.h"
 #include "core/loading/asset_loader.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/loop/loop.h"
@@ -187,6 +188,14 @@ TEST(AssetLoads, TellTheCallerOfAnAssetThatIsNotThere) {
                                                 });
     support::StepFrames(2);
     EXPECT_EQ(told, 1);
+}
+
+TEST(AssetLoads, HandTheLaunchWhatStoppedTheContentVersions) {
+    zorn::asset::Versions::Initializer = [] { return std::shared_ptr<zorn::asset::Operation>(); };
+    const auto starting = Game::ZornAssetLoader::Initialize();
+    support::StepFrames(2);
+    ASSERT_EQ(starting.Status(), runtime::TaskStatus::Faulted);
+    EXPECT_THROW(starting.Result(), runtime::InvalidOperationError);
 }
 
 TEST(AssetAlias, DropsTheProjectFolderAndTheExtension) {
