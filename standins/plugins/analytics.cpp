@@ -8,6 +8,7 @@
 #include "engine/device/region.h"
 #include "engine/loop/time.h"
 #include "runtime/json.h"
+#include "runtime/log.h"
 #include "runtime/uuid.h"
 #include "standins/call_log/call_log.h"
 #include "standins/plugins/peers.h"
@@ -40,6 +41,8 @@ public:
 
     Value Invoke(std::string_view method, const ValueList& arguments) override {
         RecordCall("analytics." + std::string(method), arguments);
+        // Nothing is sent anywhere, so the log is where whoever runs the client sees the events go out, in order.
+        if (method == "logEvent") runtime::LogInfo("Analytics event " + runtime::At(arguments, 0).ToString());
         if (std::ranges::count(kRecordedOnly, method) > 0) return {};
 
         const std::scoped_lock lock(mMutex);

@@ -43,6 +43,18 @@ struct ClientRun {
         }
         return true;
     }
+
+    /// The statistics events that the client sent, in order.
+    [[nodiscard]] std::vector<std::string> Events() const {
+        constexpr std::string_view kMarker = "Analytics event ";
+        std::vector<std::string> names;
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            if (const auto at = line.find(kMarker); at != std::string::npos)
+                names.push_back(line.substr(at + kMarker.size()));
+        }
+        return names;
+    }
 };
 
 /// Runs a program to its end, with its output in `output`. A program that takes longer than `limit` is killed, as
@@ -147,6 +159,13 @@ TEST_F(Client, UpdatesThenHandsOverToTheDownloadedModule) {
                    "LoadMetadataForAOTAssembly:mscorlib.dll. mode:Superset ret:Ok",
                    "The sample's gameplay module 1.0 has started.", "Screen menu did its job."}))
         << run.log;
+    EXPECT_TRUE(
+        run.Shows({"Analytics event launch", "Init.Start 01", "BundleUpdateManager Checking 01",
+                   "Analytics event update_check", "BundleUpdateManager Checking 06", "Analytics event update_finish",
+                   "ProcedureMain.OnEnter", "Analytics event enter_game", "module 1.0 has started."}))
+        << run.log;
+    EXPECT_EQ(run.Events(), (std::vector<std::string>{"first_launch", "launch", "update_check", "update_start",
+                                                      "update_finish", "enter_game"}));
 }
 
 TEST_F(Client, LogsInStoresAValueIsNotifiedAndLogsOutOnTheAccountScreen) {
@@ -167,6 +186,7 @@ TEST_F(Client, StartsAgainWithNothingButTheVersionFile) {
 
     const auto run = Start();
     EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.Events(), (std::vector<std::string>{"launch", "update_check", "enter_game"}));
     const auto requests = Requested();
     EXPECT_EQ(std::vector(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end()),
               std::vector<std::string>{"/Client/Android/versions.json"});
@@ -303,6 +323,7 @@ TEST(ClientOptions, RefuseWhatTheyCannotRunInOneLine) {
         {client, "--package", folder.Path().string(), "--data", folder.Path().string(), "--bogus"},
         {client, "--package", folder.Path().string(), "--data", folder.Path().string(), "--size", "12x"},
         {client, "--data", folder.Path().string()},
+        {client, "--package", folder.Path().string(), "--data", folder.Path().string(), "--frames", "0"},
     };
     for (const auto& command : cases) {
         SCOPED_TRACE(command.back());
@@ -311,6 +332,15 @@ TEST(ClientOptions, RefuseWhatTheyCannotRunInOneLine) {
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
         EXPECT_THAT(output, testing::StartsWith("zorn-client: ")) << output;
     }
+
+    // A folder that is there but is no package, told before anything starts.
+    EXPECT_EQ(
+        RunProgram({client, "--package", folder.Path().string(), "--data", (folder / "data").string(), "--headless"},
+                   folder / "output.txt", std::chrono::seconds(30)),
+        1);
+    const auto output = runtime::ReadTextFile(folder / "output.txt");
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_THAT(output, testing::HasSubstr("holds no scene")) << output;
 }
 
 TEST_F(Client, EndsAHeadlessRunThatWouldWaitForAnAnswer) {

@@ -117,8 +117,8 @@ TEST_F(Boot, PairsEveryLoadOfANameWithOneRelease) {
     // A texture is no template: nothing is made, so nothing is to give its load back.
     EXPECT_EQ(loader.Instantiate(first), nullptr);
     // An effect's watcher returns its effect to the cache, not its load; this node has no effect at all.
-    engine::DestroyNow(
-        Game::ZornAssetLoader::BindAssetWatcher(engine::Node::Create("Effect"), texture, Zorn::Core::ResourceType::Particle));
+    engine::DestroyNow(Game::ZornAssetLoader::BindAssetWatcher(engine::Node::Create("Effect"), texture,
+                                                               Zorn::Core::ResourceType::Particle));
     EXPECT_EQ(texture->referenceCount(), 2);
 
     loader.UnloadAsset("Effects/Textures/Nowhere");
