@@ -18,12 +18,15 @@ namespace zorn::app {
 namespace {
 
 /// The package's first scene, in the order of its paths.
-engine::Ref<engine::Scene> OpenFirstScene() {
+std::string FirstScene() {
     const auto scenes = engine::SceneLoader::ScenesInBuild();
     if (scenes.empty()) throw runtime::IoError("The package holds no scene in its folder \"Scenes\".");
-    const auto scene = engine::SceneLoader::Load(scenes.front(), engine::SceneMode::Single);
-    if (!scene) throw runtime::IoError("The first scene, " + scenes.front() + ", could not be opened.");
-    return scene;
+    return scenes.front();
+}
+
+void OpenScene(const std::string& path) {
+    if (!engine::SceneLoader::Load(path, engine::SceneMode::Single))
+        throw runtime::IoError("The first scene, " + path + ", could not be opened.");
 }
 
 /// The exit code of a headless run that cannot go on without somebody to answer it.
@@ -58,6 +61,8 @@ int RunClient(const ClientOptions& options) {
     if (options.size) engine::Screen().displaySize = *options.size;
 
     const bool ranThrough = runtime::Guarded([&] {
+        // Before anything starts, so that a folder that is no package is told in one line.
+        const auto firstScene = FirstScene();
         if (options.headless) {
             engine::OpenHeadlessDisplay();
         } else {
@@ -69,7 +74,7 @@ int RunClient(const ClientOptions& options) {
         Game::RegisterMatchviewTypes();
         if (options.headless) EndWhenTheBootStops();
         engine::RunLoadHooks();
-        OpenFirstScene();
+        OpenScene(firstScene);
         RunFrames(options);
         if (!options.screenshot.empty()) engine::SaveScreenshot(options.screenshot);
     });

@@ -38,7 +38,14 @@ int main(int argc, char** argv) {
         ->required();
     cli.add_flag("--headless", options.headless, "Draw without a window, and end rather than wait for the user");
     cli.add_option("--size", size, "The screen's size in pixels, as WIDTHxHEIGHT (default 1280x720)");
-    cli.add_option("--frames", options.frames, "End after this many frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "End after this many frames")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const bool positive = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
+                                      text.find_first_not_of('0') != std::string::npos;
+                return positive ? std::string() : "expects a whole number of frames above 0, not " + text;
+            },
+            "FRAMES"));
     cli.add_option("--screenshot", options.screenshot, "Save the last frame's picture to this PNG file");
     cli.add_option("--certificates", options.certificates,
                    "A PEM file of the authorities to trust in place of the system's, for a server of your own")
