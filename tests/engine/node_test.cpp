@@ -34,13 +34,18 @@ TEST(Node, KeepsItsWorldPlacementUnderAMirroredParent) {
     EXPECT_THROW(parent->SetParent(node), runtime::ArgumentError);
 }
 
-TEST(Node, SeesEveryMoveOfAnAncestor) {
+TEST(Node, SeesEveryMoveOfAnAncestorAndNoOther) {
     const auto top = Node::Create();
-    const auto leaf = Node::Create("leaf", Node::Create("middle", top));
+    const auto middle = Node::Create("middle", top);
+    const auto leaf = Node::Create("leaf", middle);
+    const auto sibling = Node::Create("sibling", middle);
     for (const float x : {1.0F, 2.0F}) {
         leaf->ClearChanged();
+        sibling->SetLocalPosition({x, 0, 0});
+        EXPECT_FALSE(leaf->HasChanged());
         top->SetLocalPosition({x, 0, 0});
         EXPECT_TRUE(leaf->HasChanged());
+        EXPECT_EQ(sibling->Position().x, 2 * x);
     }
     EXPECT_EQ(leaf->Position().x, 2);
     leaf->SetParent(nullptr, Keep::LocalPlacement);

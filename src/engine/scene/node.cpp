@@ -128,7 +128,7 @@ void Node::Relink(Node* parent, Scene* scene) {
     mParent = parent;
     mScene = parent ? nullptr : scene;
     if (auto* siblings = Siblings()) siblings->push_back(this);
-    if (!mWorldIsStale) MarkMoved();
+    MarkMoved();
 }
 
 void Node::RefreshActivity() {

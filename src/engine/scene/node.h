@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -98,12 +99,12 @@ public:
         mPosition = position;
         mRotation = rotation;
         mScale = scale;
-        if (!mWorldIsStale) MarkMoved();
+        MarkMoved();
     }
 
     /// Computed when it is asked for, and kept until the node or an ancestor moves.
     [[nodiscard]] const Matrix4& LocalToWorld() const {
-        if (mWorldIsStale) UpdateWorld();
+        if (mConfirmedAt != sMoves) Confirm();
         return mWorld;
     }
     [[nodiscard]] Matrix4 WorldToLocal() const { return InverseAffine(LocalToWorld()); }
@@ -132,7 +133,7 @@ public:
     }
 
     /// Whether the node or an ancestor was placed anew since the flag was last cleared. True at first.
-    [[nodiscard]] bool HasChanged() const { return mChanged; }
+    [[nodiscard]] bool HasChanged() const;
     void ClearChanged();
 
     /// The component's OnCreated and OnEnabled run inside the call if the node is active.
@@ -238,21 +239,33 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     static void Synchronize(std::vector<Component*>& affected, std::size_t first);
 
-    void MarkMoved();
-    void UpdateWorld() const;
+    void MarkMoved() {
+        mMoved = true;
+        ++sMoves;
+    }
+
+    /// Brings the world matrix up to date with the node's and its ancestors' placements.
+    void Confirm() const;
     [[nodiscard]] glm::mat3 WorldAxes() const { return LocalToWorld(); }
     [[nodiscard]] Quaternion WorldRotationToLocal(const Quaternion& rotation) const;
+
+    /// A move costs the same whatever hangs below the node: it only bumps the count of all moves. A world matrix that
+    /// was confirmed at the present count is good; any other is checked against its parent's version and its own
+    /// placement once, when it is next asked for, and computed again only if one of them has changed.
+    static inline std::uint64_t sMoves = 1;
+    static inline std::uint64_t sWorldVersions = 0;
 
     Vector3 mPosition;
     Quaternion mRotation;
     Vector3 mScale{1};
-
-    /// A stale node's descendants are all stale and all marked as changed, so a move stops spreading there.
-    mutable bool mWorldIsStale = true;
-    bool mChanged = true;
+    mutable bool mMoved = true;  ///< Since the world matrix was computed.
     bool mActiveSelf = true;
     bool mActiveInHierarchy = false;
     int mLayer = 0;
+    mutable std::uint64_t mConfirmedAt = 0;
+    mutable std::uint64_t mWorldVersion = 0;   ///< New at each computation of the world matrix.
+    mutable std::uint64_t mParentVersion = 0;  ///< The parent's world matrix that this one was computed from.
+    std::uint64_t mClearedVersion = 0;
     mutable Matrix4 mWorld;
 
     Node* mParent = nullptr;

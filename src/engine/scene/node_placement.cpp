@@ -45,30 +45,34 @@ void Node::LookAt(const Vector3& target, const Vector3& up) {
     if (direction != Vector3()) SetRotation(LookRotation(direction, up));
 }
 
+bool Node::HasChanged() const {
+    Confirm();
+    return mWorldVersion != mClearedVersion;
+}
+
 void Node::ClearChanged() {
-    // A move would not get past a stale node to set the flag again.
-    if (mWorldIsStale) UpdateWorld();
-    mChanged = false;
+    Confirm();
+    mClearedVersion = mWorldVersion;
 }
 
-void Node::MarkMoved() {
-    mWorldIsStale = mChanged = true;
-    for (auto* child : mChildren) {
-        if (!child->mWorldIsStale) child->MarkMoved();
+void Node::Confirm() const {
+    const auto* above = mParent ? &mParent->LocalToWorld() : nullptr;
+    const auto aboveVersion = mParent ? mParent->mWorldVersion : 0;
+    if (mMoved || aboveVersion != mParentVersion) {
+        const auto local = Compose(mPosition, mRotation, mScale);
+        if (above) {
+            // The bottom row of `local` is known, which saves a quarter of the products.
+            const auto& a = *above;
+            const auto turned = [&](const Vector4& v) { return a[0] * v.x + a[1] * v.y + a[2] * v.z; };
+            mWorld = {turned(local[0]), turned(local[1]), turned(local[2]), turned(local[3]) + a[3]};
+        } else {
+            mWorld = local;
+        }
+        mMoved = false;
+        mParentVersion = aboveVersion;
+        mWorldVersion = ++sWorldVersions;
     }
-}
-
-void Node::UpdateWorld() const {
-    const auto local = Compose(mPosition, mRotation, mScale);
-    if (mParent) {
-        // The bottom row of `local` is known, which saves a quarter of the products.
-        const auto& above = mParent->LocalToWorld();
-        const auto turned = [&](const Vector4& v) { return above[0] * v.x + above[1] * v.y + above[2] * v.z; };
-        mWorld = {turned(local[0]), turned(local[1]), turned(local[2]), turned(local[3]) + above[3]};
-    } else {
-        mWorld = local;
-    }
-    mWorldIsStale = false;
+    mConfirmedAt = sMoves;
 }
 
 }  // namespace engine
