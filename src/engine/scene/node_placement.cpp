@@ -59,14 +59,17 @@ void Node::Confirm() const {
     const auto* above = mParent ? &mParent->LocalToWorld() : nullptr;
     const auto aboveVersion = mParent ? mParent->mWorldVersion : 0;
     if (mMoved || aboveVersion != mParentVersion) {
-        const auto local = Compose(mPosition, mRotation, mScale);
+        // Scaled, turned and moved as Compose does, without its row of zeros to multiply.
+        const auto axes = glm::mat3_cast(mRotation);
+        const Vector3 x = axes[0] * mScale.x;
+        const Vector3 y = axes[1] * mScale.y;
+        const Vector3 z = axes[2] * mScale.z;
         if (above) {
-            // The bottom row of `local` is known, which saves a quarter of the products.
             const auto& a = *above;
-            const auto turned = [&](const Vector4& v) { return a[0] * v.x + a[1] * v.y + a[2] * v.z; };
-            mWorld = {turned(local[0]), turned(local[1]), turned(local[2]), turned(local[3]) + a[3]};
+            const auto turned = [&a](const Vector3& v) { return a[0] * v.x + a[1] * v.y + a[2] * v.z; };
+            mWorld = {turned(x), turned(y), turned(z), turned(mPosition) + a[3]};
         } else {
-            mWorld = local;
+            mWorld = {Vector4(x, 0), Vector4(y, 0), Vector4(z, 0), Vector4(mPosition, 1)};
         }
         mMoved = false;
         mParentVersion = aboveVersion;
