@@ -1,65 +1,24 @@
 #include "engine/loop/dispatcher.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
+#include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
+#include <stop_token>
 
 #include "engine/device/device.h"
 #include "engine/loop/routine.h"
 #include "runtime/immortal.h"
-#include "runtime/log.h"
 #include "runtime/main_thread.h"
+#include "runtime/worker_pool.h"
 
 namespace engine::Dispatcher {
 namespace {
 
-/// Starts its workers as they are needed.
-class WorkerPool {
-public:
-    void Add(std::function<void()> job) {
-        const std::scoped_lock lock(mMutex);
-        if (mJoining) return;
-        mJobs.push_back(std::move(job));
-        if (mJobs.size() > mIdle && std::ssize(mWorkers) < WorkerLimit()) mWorkers.emplace_back([this] { Work(); });
-        mChanged.notify_one();
-    }
-
-    void Join() {
-        std::unique_lock lock(mMutex);
-        mJoining = true;
-        const auto dropped = std::exchange(mJobs, {});
-        auto workers = std::exchange(mWorkers, {});
-        lock.unlock();
-
-        mChanged.notify_all();
-        for (auto& worker : workers) worker.join();
-    }
-
-private:
-    void Work() {
-        while (const auto job = Take()) runtime::Guarded(job);
-    }
-
-    std::function<void()> Take() {
-        std::unique_lock lock(mMutex);
-        ++mIdle;
-        mChanged.wait(lock, [this] { return mJoining || !mJobs.empty(); });
-        --mIdle;
-        if (mJoining) return nullptr;
-        auto job = std::move(mJobs.front());
-        mJobs.pop_front();
-        return job;
-    }
-
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::deque<std::function<void()>> mJobs;
-    std::vector<std::thread> mWorkers;
-    std::size_t mIdle = 0;
-    bool mJoining = false;
+/// The pool is made at the first job, with the limit of that moment, and ended once by the loop's shutdown.
+struct Workers {
+    std::mutex mutex;
+    std::unique_ptr<runtime::WorkerPool> pool;
+    bool joined = false;
 };
 
 Routine RunAfter(std::function<void()> action, float delay) {
@@ -70,7 +29,12 @@ Routine RunAfter(std::function<void()> action, float delay) {
 }  // namespace
 
 void RunAsync(std::function<void()> job) {
-    if (job) runtime::Immortal<WorkerPool>().Add(std::move(job));
+    if (!job) return;
+    auto& workers = runtime::Immortal<Workers>();
+    const std::scoped_lock lock(workers.mutex);
+    if (workers.joined) return;
+    if (!workers.pool) workers.pool = std::make_unique<runtime::WorkerPool>(WorkerLimit());
+    workers.pool->Post([job = std::move(job)](const std::stop_token&) { job(); });
 }
 
 void QueueOnMainThread(std::function<void()> action, float delay) {
@@ -84,6 +48,16 @@ int WorkerLimit() {
     return processors > 4 ? processors - 1 : processors;
 }
 
-void JoinWorkers() { runtime::Immortal<WorkerPool>().Join(); }
+void JoinWorkers() {
+    std::unique_ptr<runtime::WorkerPool> pool;
+    {
+        auto& workers = runtime::Immortal<Workers>();
+        const std::scoped_lock lock(workers.mutex);
+        workers.joined = true;
+        pool = std::move(workers.pool);
+    }
+    // Outside the lock: a job that posts another while the pool ends finds the pool closed, not a held mutex.
+    pool.reset();
+}
 
 }  // namespace engine::Dispatcher
