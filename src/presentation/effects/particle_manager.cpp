@@ -87,6 +87,9 @@ engine::Ref<ParticleInstance> ParticleManager::GetParticleInstance(const std::st
 void ParticleManager::AddCache(engine::Ref<ParticleInstance> parInstance) {
     if (!parInstance) return;
     parInstance->Clear(true);
+    // While the program quits, nothing is recycled: the effect cache may already have gone with its scene, and the
+    // rest goes with theirs.
+    if (!ParticleResManager::s_playing()) return;
     const auto& node = parInstance->GetNode();
     if (!node.ActiveSelf() || node.ActiveInHierarchy()) {
         ComponentPool::Instance().AddToCache(parInstance);

@@ -40,7 +40,7 @@ public:
     /// An inactive instance under "Fx_Active" that loads the effect; none for an empty name or an empty pool.
     engine::Ref<ParticleInstance> GetParticleInstance(const std::string& name, EParticleType type, int layer = 0);
 
-    /// Hands the instance back now, or after `durtion` seconds.
+    /// Hands the instance back now, or after `durtion` seconds. Once the program quits, it is only cleared.
     void AddCache(engine::Ref<ParticleInstance> parInstance);
     void AddCache(engine::Ref<ParticleInstance> parInstance, float durtion, bool unFollow = true);
 

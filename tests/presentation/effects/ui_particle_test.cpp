@@ -4,9 +4,11 @@
 #include "engine/animation/particle_system.h"
 #include "engine/assets/text_asset.h"
 #include "engine/device/screen.h"
+#include "engine/loop/loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "presentation/effects/effect_types.h"
@@ -224,6 +226,16 @@ TEST_F(UiParticles, AMaskClipsTheEffectToItsRectangle) {
     controller->GetNode().SetPosition({60, 50, 0});
     support::StepFrames();
     EXPECT_EQ(RendererOf(controller).propertyBlock.GetVector("_MyClip"), engine::Vector4(40, 30, 80, 70));
+}
+
+TEST_F(UiParticles, AnEffectShowingAtShutdownGoesWithoutAnError) {
+    const auto controller = Controller();
+    PlayAndWait(controller, "spark");
+    // Kept across scenes, after the effect cache: shutting down ends the cache first.
+    engine::KeepAcrossScenes(*canvasNode);
+    const support::CapturedLog log;
+    engine::Shutdown();
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace
