@@ -157,22 +157,26 @@ std::optional<engine::Bitmap> FileLoadImage::DecodeTga(runtime::ByteView tga) {
     const auto stride = static_cast<std::size_t>(depth / 8);
     const auto pixels = reader.ReadBytes(static_cast<std::size_t>(width) * height * stride);
 
-    std::vector<engine::Color32> colors(static_cast<std::size_t>(width) * height);
-    const auto* source = pixels.data();
-    for (int row = 0; row < height; ++row) {
+    // Rows are converted in a small buffer and appended, the bottom one first, so that the image's memory is
+    // written once rather than cleared first.
+    std::vector<engine::Color32> colors;
+    colors.reserve(static_cast<std::size_t>(width) * height);
+    std::vector<engine::Color32> line(static_cast<std::size_t>(width));
+    auto* out = reinterpret_cast<std::uint8_t*>(line.data());
+    for (int row = height; row-- > 0;) {
         // The file's first row is the top one, and textures count rows from the bottom.
-        auto* out = reinterpret_cast<std::uint8_t*>(colors.data() + static_cast<std::size_t>(height - 1 - row) * width);
+        const auto* source = pixels.data() + static_cast<std::size_t>(row) * width * stride;
         if (stride == 4) {
             SwapRedAndBlue(source, out, width);
-            source += static_cast<std::size_t>(width) * 4;
         } else {
-            for (int column = 0; column < width; ++column, source += 3, out += 4) {
-                out[0] = source[2];
-                out[1] = source[1];
-                out[2] = source[0];
-                out[3] = 1;
+            for (int column = 0; column < width; ++column, source += 3) {
+                out[4 * column] = source[2];
+                out[4 * column + 1] = source[1];
+                out[4 * column + 2] = source[0];
+                out[4 * column + 3] = 1;
             }
         }
+        colors.insert(colors.end(), line.begin(), line.end());
     }
     return engine::Bitmap(width, height, std::move(colors));
 }
