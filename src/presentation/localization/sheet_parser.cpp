@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "runtime/files.h"
+#include "runtime/text_encoding.h"
 
 namespace I18n {
 namespace {
@@ -29,8 +30,9 @@ enum class State { Outside, Opened, Inside, QuoteSeen };
 
 }  // namespace
 
-SheetParser::Sheet SheetParser::LoadFromPath(const std::filesystem::path& path, Delimiter delimiter) {
-    return Parse(runtime::ReadTextFile(path), delimiter);
+SheetParser::Sheet SheetParser::LoadFromPath(const std::filesystem::path& path, Delimiter delimiter,
+                                             std::string_view encoding) {
+    return Parse(runtime::DecodeText(runtime::ReadFile(path), encoding), delimiter);
 }
 
 SheetParser::Sheet SheetParser::Parse(std::string_view data, Delimiter delimiter) {

@@ -16,8 +16,10 @@ public:
 
     using Sheet = std::vector<std::vector<std::string>>;
 
-    /// The whole file as UTF-8 (or UTF-16 behind its mark). Throws IoError.
-    [[nodiscard]] static Sheet LoadFromPath(const std::filesystem::path& path, Delimiter delimiter);
+    /// The whole file, in the named encoding (see runtime::DecodeText), UTF-8 when none is named. Throws IoError, and
+    /// ArgumentError for an encoding that is not known.
+    [[nodiscard]] static Sheet LoadFromPath(const std::filesystem::path& path, Delimiter delimiter,
+                                            std::string_view encoding = {});
 
     [[nodiscard]] static Sheet LoadFromString(std::string_view data, Delimiter delimiter) {
         return Parse(data, delimiter);

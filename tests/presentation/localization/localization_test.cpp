@@ -11,8 +11,10 @@
 #include "presentation/support/asset_shelf.h"
 #include "presentation/ui/ui_board.h"
 #include "runtime/errors.h"
+#include "runtime/files.h"
 #include "support/captured_log.h"
 #include "support/frames.h"
+#include "support/temporary_folder.h"
 
 namespace Game::testing_support {
 namespace {
@@ -209,6 +211,34 @@ TEST(Sheets, ReadQuotedCellsAndKeepTheCarriageReturnOfAnUnquotedLastCell) {
         SCOPED_TRACE(data);
         EXPECT_EQ(SheetParser::Parse(data, delimiter), rows);
     }
+}
+
+TEST(Sheets, ReadFilesInTheEncodingNamedAndByTheirMarkFirst) {
+    const support::TemporaryFolder folder;
+    const auto tab = SheetParser::Delimiter::Tab;
+    struct Case {
+        const char* name;
+        runtime::Bytes file;
+        std::string_view encoding;
+        SheetParser::Sheet rows;
+    };
+    for (const auto& [name, file, encoding, rows] : std::vector<Case>{
+             {"UTF-8 when none is named", {0xE4, 0xB8, 0xAD, '\t', 'b'}, "", {{"中", "b"}}},
+             {"GB18030", {0xD6, 0xD0, 0xCE, 0xC4, '\t', 'b'}, "GB18030", {{"中文", "b"}}},
+             {"Latin-1", {'c', 'a', 'f', 0xE9}, "ISO-8859-1", {{"café"}}},
+             {"a mark over the name", {0xFF, 0xFE, 'a', 0, '\t', 0, 'b', 0}, "GB18030", {{"a", "b"}}},
+             {"bytes the encoding cannot hold",
+              {'a', 0x80, 'b', 0x81},
+              "GB18030",
+              {{"a\xEF\xBF\xBD"
+                "b\xEF\xBF\xBD"}}},
+         }) {
+        SCOPED_TRACE(name);
+        runtime::ReplaceFile(folder / "sheet.txt", runtime::ByteView(file));
+        EXPECT_EQ(SheetParser::LoadFromPath(folder / "sheet.txt", tab, encoding), rows);
+    }
+    EXPECT_THROW((void)SheetParser::LoadFromPath(folder / "sheet.txt", tab, "no such encoding"),
+                 runtime::ArgumentError);
 }
 
 }  // namespace
