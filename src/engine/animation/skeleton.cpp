@@ -109,6 +109,24 @@ SkeletonData::Animation ReadAnimation(const Json& json, const std::vector<Skelet
     return animation;
 }
 
+/// A skeleton is drawn in one call, with one texture.
+void CheckOneTexture(const std::vector<SkeletonData::Part>& parts,
+                     const std::vector<SkeletonData::Animation>& animations) {
+    const Texture* texture = nullptr;
+    const auto check = [&](const std::shared_ptr<Sprite>& sprite) {
+        if (!sprite) return;
+        if (!texture) texture = sprite->GetTexture().get();
+        if (sprite->GetTexture().get() != texture)
+            throw FormatError("The sprites of a skeleton come from one texture.");
+    };
+    for (const auto& part : parts) check(part.sprite);
+    for (const auto& animation : animations) {
+        for (const auto& keys : animation.parts) {
+            for (const auto& [time, sprite] : keys.sprites) check(sprite);
+        }
+    }
+}
+
 Matrix4 PlacementOf(const SkeletonPose::Part& part) {
     return Compose({part.position, 0}, AngleAxis(part.rotation, {0, 0, 1}), {part.scale, 1});
 }
@@ -126,6 +144,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string name, std::string_
         for (const Json& entry : root.value("animations", Json::array())) {
             animations.push_back(ReadAnimation(entry, parts));
         }
+        CheckOneTexture(parts, animations);
         return std::make_shared<SkeletonData>(std::move(name), std::move(parts), std::move(animations));
     } catch (const Json::exception& error) {
         throw FormatError(fmt::format("The skeleton cannot be read: {}", error.what()));

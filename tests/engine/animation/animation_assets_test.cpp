@@ -32,13 +32,17 @@ TEST(AnimationAssets, FilesReferToTheClipsAndSpritesThatTheyUse) {
 }
 
 TEST(AnimationAssets, ADamagedFileGivesNoneAndOneReason) {
+    runtime::ReplaceFile(Application().packagePath + "/Resources/red.png", EncodePng(Bitmap(2, 2)));
+    runtime::ReplaceFile(Application().packagePath + "/Resources/blue.png", EncodePng(Bitmap(2, 2)));
     for (const auto& [name, text] : std::initializer_list<std::pair<const char*, std::string_view>>{
              {"a.wav", "RIFF\x04\0\0\0WAVE"},
              {"b.ogg", "OggS"},
              {"c.anim", R"({"tracks": [{"position.w": [[0, 1]]}]})"},
              {"d.controller", R"({"layers": [{"states": [{"name": "A", "clip": "none.anim"}]}]})"},
              {"e.sequence", R"({"tracks": 3})"},
-             {"f.skeleton", R"({"parts": [{"name": "a", "parent": "a"}]})"}}) {
+             {"f.skeleton", R"({"parts": [{"name": "a", "parent": "a"}]})"},
+             {"g.skeleton", R"({"parts": [{"name": "a", "sprite": "red.png#red"}],
+                                "animations": [{"name": "b", "parts": {"a": {"sprite": [[0, "blue.png#blue"]]}}}]})"}}) {
         const support::CapturedLog log;
         Ship(name, text);
         EXPECT_FALSE(FindAsset(name)) << name;
