@@ -112,10 +112,11 @@ bool SampleInto(const std::array<std::optional<AnimationCurve>, 3>& curves, floa
 }
 
 void SampleField(Node& node, const FieldCurve& field, float time, float weight) {
-    for (const auto& component : node.Components()) {
-        const auto* type = runtime::TypeOf(typeid(*component));
+    for (const auto& held : node.Components()) {
+        Component& component = *held;
+        const auto* type = runtime::TypeOf(typeid(component));
         if (!type || !type->IsA(field.type->Id())) continue;
-        const auto target = runtime::Value::Borrow(*component);
+        const auto target = runtime::Value::Borrow(component);
         // What is not a number, such as a clip or a name, cannot be keyed.
         const auto now = field.member->Invoke(target);
         if (!now.IsNumber()) return;
