@@ -146,7 +146,9 @@ AudioClip::~AudioClip() {
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, runtime::ByteView bytes) {
     const auto magic = runtime::AsText(bytes.first(std::min<std::size_t>(bytes.size(), 12)));
-    if (magic.starts_with("RIFF") && magic.substr(8) == "WAVE") return DecodeWave(std::move(name), bytes);
+    if (magic.size() == 12 && magic.starts_with("RIFF") && magic.ends_with("WAVE")) {
+        return DecodeWave(std::move(name), bytes);
+    }
     if (magic.starts_with("OggS")) return DecodeVorbis(std::move(name), bytes);
     throw FormatError("A sound is a RIFF wave or an Ogg Vorbis stream.");
 }

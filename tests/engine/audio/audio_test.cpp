@@ -248,6 +248,7 @@ TEST(AudioClip, RefusesWhatItCannotPlay) {
     cut.resize(30);
     const std::vector<std::pair<const char*, runtime::Bytes>> cases{
         {"no header", runtime::ToBytes("MThd")},
+        {"a header cut short", runtime::ToBytes("RIFF|}")},
         {"six channels", Wave(1, 6, 16, std::vector<std::uint8_t>(12))},
         {"12 bits", Wave(1, 1, 12, std::vector<std::uint8_t>(4))},
         {"cut in its format", cut},
