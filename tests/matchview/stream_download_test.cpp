@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "match_stream.h"
+#include "matchview/playback/drey_animator.h"
 #include "matchview/playback/g2_file_load.h"
 #include "matchview/players/download_queue.h"
 #include "support/frames.h"
@@ -55,12 +56,29 @@ TEST_F(StreamDownload, PlaysWhatHasArrivedAndWaitsThroughAStall) {
     ASSERT_GT(headers, whole);
     EXPECT_EQ(loader.GetSimMatchData(whole).mTimeStamp, -1) << "Its bytes are on the way.";
 
+    // Play starts before the download ends. A jump beyond what has arrived falls back on the cursor's frame; the first
+    // finds it marked unavailable by the failed fetch and moves the cursor on, the next shows it. The steps after
+    // that wait at the bound, showing what they showed.
+    const auto ball = engine::Node::Create("ball");
+    const ShowAnimators models{{1, engine::Node::Create("nobody")->AddComponent<DreyAnimator>()}};
+    ASSERT_TRUE(loader.OnDealSimMatch(5, ball, models, true, true));
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 6);
+    EXPECT_FALSE(loader.OnDealSimMatch(whole + 10, ball, models, true, true));
+    ASSERT_TRUE(loader.OnDealSimMatch(whole + 10, ball, models, true, true));
+    EXPECT_EQ(loader.LastShowFileTimeStamp(), 7);
+    for (const int clock : {whole + 11, whole + 40}) {
+        EXPECT_TRUE(loader.OnDealSimMatch(clock, ball, models, true, false));
+        EXPECT_EQ(loader.LastShowFileTimeStamp(), 7);
+    }
+
     support::StepSeconds(30);
     EXPECT_EQ(failures, 0) << "With frames there, a stall is only waited through.";
 
     server.Release();
     Await([&] { return loader.IsFileLoadFinish() && loader.MaxCanPlayFrameTime() == 100; });
     EXPECT_EQ(loader.GetSimMatchData(99).mTimeStamp, 100);
+    EXPECT_TRUE(loader.OnDealSimMatch(whole + 41, ball, models, true, false));
+    EXPECT_GT(loader.LastShowFileTimeStamp(), whole + 10) << "Play goes on once the bytes have come.";
     EXPECT_EQ(failures, 0);
 }
 
