@@ -149,6 +149,16 @@ TEST_F(Playback, RefusesAFrameOfMorePlayersThanASideHasWithALoggedError) {
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("OnDealSimMatch Error :")));
 }
 
+TEST_F(Playback, KeepsABallPositionThatIsNoNumberOutOfTheBall) {
+    Load(Steps(3));
+    ASSERT_TRUE(Step(1, true));
+    ASSERT_FLOAT_EQ(ball->Position().x, 2);
+    auto& frame = const_cast<DreyG2ToG3Parse::SimMatchData&>(loader.GetSimMatchData(1));
+    frame.mBallInfo.position.f[1] = std::numeric_limits<float>::quiet_NaN();
+    ASSERT_TRUE(Step(1, true));
+    EXPECT_EQ(ball->Position(), Vector3(2, 0, 0));
+}
+
 TEST_F(Playback, KeepsDegenerateMatricesOutOfTheJoints) {
     const auto& animator = *animators.begin()->second;
     const std::array<engine::Matrix4, 25> nothing{};

@@ -139,7 +139,9 @@ void DreyG2FileLoad::PoseBall(engine::Node& ball, const DreyG2ToG3Parse::SimBall
     const bool partial = IsPartial(pro);
     const float share = std::clamp(pro, 0.0F, 1.0F);
     const auto position = ToVector(target.position);
-    ball.SetPosition(partial ? glm::mix(ball.Position(), position, share) : position);
+    // As for the models: a position that is no number would take the ball, and the camera that follows it, away.
+    if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z))
+        ball.SetPosition(partial ? glm::mix(ball.Position(), position, share) : position);
     const auto& f = target.rotation.f;
     engine::Quaternion rotation(f[3], f[0], f[1], f[2]);
     const float length = glm::length(rotation);
