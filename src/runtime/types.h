@@ -55,7 +55,9 @@ private:
     std::vector<std::shared_ptr<const Attribute>> mAttributes;
 };
 
-enum class Access { Public, NonPublic };
+/// Protected and NonPublic are both non-public to a search. NonPublic is private: where it matters, a derived type does
+/// not inherit it.
+enum class Access { Public, Protected, NonPublic };
 
 /// A constructor, field, property or method.
 class Member final : public AttributeProvider {

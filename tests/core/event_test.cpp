@@ -64,7 +64,8 @@ struct Panel : ZornObject {
         gHeard += std::to_string(arg.Get<int>(0) + arg.Get<int>(1) + arg.Get<int>(2));
     }
     void OnPrivate(const EventArg&) { gHeard += "private"; }
-    void OnDispose() override { EXPECT_EQ(HeardOf(1), "7"); }
+    void OnProtected(const EventArg&) { gHeard += "+"; }
+    void OnDispose() override { EXPECT_EQ(HeardOf(1), "7+"); }
 };
 
 struct Shop : Panel {
@@ -75,14 +76,15 @@ TEST(ZornObject, ListensFromInitializeToDisposeOrDestruction) {
     auto& module = runtime::OpenModule("Test");
     module.Add<Panel>()
         .Method("OnShared", &Panel::OnShared, EventAttribute(1))
-        .Method("OnPrivate", &Panel::OnPrivate, EventAttribute(1), runtime::Access::NonPublic);
+        .Method("OnPrivate", &Panel::OnPrivate, EventAttribute(1), runtime::Access::NonPublic)
+        .Method("OnProtected", &Panel::OnProtected, EventAttribute(1), runtime::Access::Protected);
     module.Add<Shop>().Base<Panel>().Method("OnMistyped", &Shop::OnMistyped, EventAttribute(2),
                                             runtime::Access::NonPublic);
 
     auto shop = std::make_unique<Shop>();
     shop->Initialize().Result();
     shop->Initialize().Result();
-    EXPECT_EQ(HeardOf(1), "7");
+    EXPECT_EQ(HeardOf(1), "7+");
     EXPECT_THROW(HeardOf(2), runtime::CastError);
     shop->Dispose();
     EXPECT_EQ(HeardOf(1), "");

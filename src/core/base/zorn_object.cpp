@@ -16,7 +16,7 @@ std::vector<const Member*> VisibleMethods(const runtime::Type* type) {
             const auto hides = [&](const Member* seen) {
                 return seen->declaringType != level && seen->name == member.name;
             };
-            const bool reachable = level == type || member.access == runtime::Access::Public;
+            const bool reachable = level == type || member.access != runtime::Access::NonPublic;
             if (member.kind == Member::Kind::Method && !member.isStatic && reachable &&
                 std::ranges::none_of(methods, hides)) {
                 methods.push_back(&member);

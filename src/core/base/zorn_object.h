@@ -31,7 +31,7 @@ void UnbindHandlers(std::vector<ZornEvent>& events);
 }  // namespace detail
 
 /// Listens to the event bus from Initialize to Dispose, or to its destruction. The handlers are the methods that its
-/// class, or a base that does not keep them non-public, marks in the type registry:
+/// class, or a base that does not keep them private, marks in the type registry:
 ///
 ///     type.Base<ZornObject>().Method("OnGoal", &Scoreboard::OnGoal, EventAttribute(kGoal));
 template <class T>
