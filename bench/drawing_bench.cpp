@@ -53,10 +53,11 @@ void AddPlayers(int layer, bool skinned) {
     }
 }
 
-std::vector<Graphic*> AddWidgets(Camera& camera, int layer) {
+/// Without a camera, the canvas lies over the screen.
+std::vector<Graphic*> AddWidgets(Camera* camera, int layer) {
     const auto canvas = Node::Create()->AddComponent<Canvas>();
     canvas->GetNode().SetLayer(layer);
-    canvas->mode = CanvasMode::Camera;
+    canvas->mode = camera ? CanvasMode::Camera : CanvasMode::Overlay;
     canvas->camera = camera;
 
     std::vector<Graphic*> widgets;
@@ -86,12 +87,31 @@ const bench::Figure kSkinning("drawing 25 skinned players of 4,600 triangles / t
 const bench::Figure kIdleCanvas("drawing an unchanged canvas of 500 widgets / rebuilding them all", std::nullopt, [] {
     // A small target, or filling pixels in software would hide the difference.
     Camera& camera = CameraFor(1, {32, 32});
-    const auto widgets = AddWidgets(camera, 1);
+    const auto widgets = AddWidgets(&camera, 1);
     return bench::Race([&] { DrawToTheEnd(camera); },
                        [&] {
                            for (Graphic* widget : widgets) widget->SetVerticesDirty();
                            DrawToTheEnd(camera);
                        });
 });
+
+// Drawing a small target still costs the driver far more than the canvas costs itself, so this one leaves the
+// driver out: the canvas's own part of a frame is its fitting, its rebuilds and the batch that it hands over.
+const bench::Figure kIdleCanvasWork("the canvas's own work in a frame of 500 unchanged widgets / rebuilding them all",
+                                    0.25, [] {
+                                        const auto widgets = AddWidgets(nullptr, 0);
+                                        Canvas& canvas = *widgets[0]->GetCanvas();
+                                        DrawQueue queue;
+                                        const auto frame = [&] {
+                                            canvas.PrepareToDraw();
+                                            canvas.SubmitOverScreen(queue);
+                                            queue.Clear();
+                                        };
+                                        frame();
+                                        return bench::Race(frame, [&] {
+                                            for (Graphic* widget : widgets) widget->SetVerticesDirty();
+                                            frame();
+                                        });
+                                    });
 
 }  // namespace
