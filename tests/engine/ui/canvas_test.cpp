@@ -111,6 +111,12 @@ TEST_F(UiCanvas, FiveHundredUnchangedWidgetsCostNoBuildNoAllocationAndACallForEa
     widgets[7]->SetColor(kRed);
     EXPECT_THAT(CaptureScreen().At(300, 200), Shows(kRed));
     EXPECT_EQ(newestBuild(), builds + 1);
+
+    // A material of its own in the middle of the panels cuts their run in three.
+    widgets[100]->material = Material::Of(shaders::kInterface);
+    const auto callsBefore = DrawTotals().drawCalls;
+    support::StepFrames();
+    EXPECT_EQ(DrawTotals().drawCalls - callsBefore, 4U);
 }
 
 TEST_F(UiCanvas, ASlicedImageKeepsItsBorderAndAsksForALateAtlas) {
