@@ -2,8 +2,12 @@
 #include "engine/render/box_collider.h"
 #include "engine/render/debug_shapes.h"
 #include "engine/render/render_feature.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
 #include "stage.h"
+#include "support/address_space.h"
 #include "support/frames.h"
+#include "support/virtual_display.h"
 
 namespace engine::stage {
 namespace {
@@ -156,19 +160,56 @@ TEST(Camera, DebugShapesLastOneFrame) {
     EXPECT_EQ(CountPixels(CaptureScreen(), kBlack), 100 * 100);
 }
 
-TEST(Display, AWindowShowsWhatTheHeadlessScreenShows) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display to open a window on.";
-    OpenWindow("Zorn");
+/// A button in a corner of the screen, which notes `name` when it is clicked.
+void CornerButton(Node& canvas, Vector2 corner, char name, std::string& clicks) {
+    UiRect& rect = UiRect::Create("Button", canvas);
+    rect.SetAnchors(corner, corner);
+    rect.SetPivot(corner);
+    rect.SetSizeDelta({20, 20});
+    rect.GetNode().AddComponent<Graphic>()->SetColor(kBlue);
+    rect.GetNode().AddComponent<Button>()->onClick += [&clicks, name] { clicks += name; };
+}
+
+TEST(Display, AWindowShowsTheScreenBetweenBarsAndTakesClicksWhereItShowsThem) {
+    if (support::kSanitized) GTEST_SKIP() << "The window system's libraries, which SDL unloads, leave memory behind.";
     const auto base = FlatCamera();
     Square({50, 50, 0}, 60, Paint(kRed));
     base->overlays.push_back(FlatCamera());
     base->overlays.back()->cullingMask = 1 << 1;
     Square({50, 50, 10}, 20, Paint(kGreen))->GetNode().SetLayer(1);
-    support::StepFrames(3);
+    Node& canvas = *Node::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<EventSystem>();
+    std::string clicks;
+    CornerButton(canvas, {0, 1}, 'a', clicks);
+    CornerButton(canvas, {0, 0}, 'b', clicks);
+
+    // The window is twice as wide as the screen, which stands in its middle.
+    const support::VirtualDisplay display({200, 100});
+    Screen().displaySize = {200, 100};
+    Screen().resolution = Vector2Int(100, 100);
+    OpenWindow("Zorn");
+    support::StepFrames();
     const Bitmap picture = CaptureScreen();
-    support::WritePicture("window", picture);
+    EXPECT_EQ(CountPixels(picture, kBlue), 2 * 20 * 20);
     EXPECT_EQ(CountPixels(picture, kGreen), 20 * 20);
     EXPECT_EQ(CountPixels(picture, kRed), 60 * 60 - 20 * 20);
+
+    const auto showsIt = [&] {
+        return std::ranges::equal(display.Picture().Crop({50, 0, 100, 100}).Pixels(), picture.Pixels());
+    };
+    EXPECT_TRUE(support::RunUntil(showsIt, std::chrono::seconds(10)));
+    const Bitmap window = display.Picture();
+    support::WritePicture("window", window);
+    for (const int bar : {0, 150}) EXPECT_EQ(CountPixels(window.Crop({bar, 0, 50, 100}), kBlack), 50 * 100);
+
+    // The server counts from the upper left. A window stretched over the bars, or not turned upside down, would take
+    // the first click as one on the lower button.
+    display.Click({10, 90});
+    display.Click({60, 10});
+    EXPECT_TRUE(support::RunUntil([&] { return !clicks.empty(); }, std::chrono::seconds(10)));
+    support::StepFrames(3);
+    EXPECT_EQ(clicks, "a");
 }
 
 TEST(Display, WithoutOneTheErrorNamesTheWayOut) {
