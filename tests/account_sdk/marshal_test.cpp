@@ -74,7 +74,13 @@ TEST_F(MarshalTest, WritesCollectionsAsCountAndParts) {
     MarshalUtility::Discard<std::map<std::uint32_t, std::int32_t>>(inlineMap);
 }
 
-TEST_F(MarshalTest, RefusesACollectionWithANullAndFreesWhatItWrote) {
+TEST_F(MarshalTest, RefusesWhatItCannotWriteAndFreesWhatItWrote) {
+    // An inline value with no destination.
+    void* nowhere = nullptr;
+    EXPECT_FALSE(MarshalUtility::WriteToBridge(std::int32_t{5}, nowhere));
+    EXPECT_FALSE(MarshalUtility::WriteToBridge(ostra::foundation::SslError::Code::ERROR_DNS, nowhere));
+    EXPECT_EQ(nowhere, nullptr);
+
     void* block = reinterpret_cast<void*>(1);
     EXPECT_FALSE(MarshalUtility::WriteToBridge(std::vector<Text>{"a", "b", std::nullopt, "d"}, block));
     EXPECT_EQ(block, nullptr);

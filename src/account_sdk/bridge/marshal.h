@@ -451,16 +451,17 @@ public:
 
     static constexpr std::int32_t InvalidHandle = 0;
 
-    /// An inline value goes to the address that `output` holds, which stays as it is; a block value's new block, or
-    /// a raw pointer's value, goes into `output`. On failure `output` is 0 and the result false; a null handle object
-    /// writes 0 and gives false.
+    /// An inline value goes to the address that `output` holds, which stays as it is, and fails if it holds none; a
+    /// block value's new block, or a raw pointer's value, goes into `output`. On failure `output` is 0 and the result
+    /// false; a null handle object writes 0 and gives false.
     template <class T>
     static bool WriteToBridge(const T& value, void*& output) {
         if constexpr (std::is_same_v<T, void*>) {
             output = value;
             return true;
         } else if constexpr (bridge::kInline<T>) {
-            if (bridge::Bridge<T>::Write(value, static_cast<std::byte*>(output))) return true;
+            // Without a destination there is nowhere to write.
+            if (output && bridge::Bridge<T>::Write(value, static_cast<std::byte*>(output))) return true;
             if constexpr (!bridge::Handle<T>) output = nullptr;
             return false;
         } else {
