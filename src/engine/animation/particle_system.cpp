@@ -155,8 +155,21 @@ void ParticleSystem::Simulate(float seconds) {
             mDelayLeft -= waited;
             left -= waited;
         }
+        if (left > kLongestEmission && duration > 0) {
+            // The cycles go on through a stall, but only its last stretch emits.
+            const float skipped = left - kLongestEmission;
+            left = kLongestEmission;
+            if (loop) {
+                mTime = std::fmod(mTime + skipped, duration);
+            } else if (mTime + skipped >= duration) {
+                mTime = duration;
+                mEmitting = false;
+            } else {
+                mTime += skipped;
+            }
+        }
         while (left > 0 && mEmitting) {
-            const float span = std::min({left, duration - mTime, kLongestEmission});
+            const float span = std::min(left, duration - mTime);
             EmitFor(mTime, mTime + span);
             mTime += span;
             left -= span;

@@ -59,6 +59,17 @@ TEST(ParticleSystem, ALoopBurstsAtTheStartOfEveryCycle) {
     EXPECT_EQ(system.ParticleCount(), 9);
 }
 
+TEST(ParticleSystem, AfterAStallEmitsForItsLastSecondOnly) {
+    auto& system = Puff(*Node::Create("Smoke"), 0);
+    system.rateOverTime = 10;
+    system.loop = true;
+    system.duration = 1.5F;
+    system.startLifetime = {100, 100};
+    system.Simulate(10.25F);
+    EXPECT_EQ(system.ParticleCount(), 10);
+    EXPECT_NEAR(system.Time(), 1.25F, 1e-4);
+}
+
 TEST(ParticleSystem, PausesAndStopsWithItsChildren) {
     Node& root = *Node::Create("Blast");
     auto& parent = Puff(root, 4);
