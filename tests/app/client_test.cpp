@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "content/versions/encrypted_header.h"
 #include "engine/assets/bundle_file.h"
 #include "packing/content_packer.h"
 #include "runtime/files.h"
@@ -133,6 +134,38 @@ protected:
         zorn::pack::Pack(std::move(files), serverContent, {.timestamp = 3});
     }
 
+    /// Changes a byte of the module in its bundle on the server, and makes the rest of the file agree: a well-made
+    /// bundle of the same name and size, under a header that vouches for it if it is encrypted, so that only the
+    /// manifest's digest tells.
+    void TamperWithTheModule(bool encrypted) const {
+        for (const auto& file : fs::recursive_directory_iterator(serverContent)) {
+            if (file.path().string().find("hotfixdlls") == std::string::npos) continue;
+            const auto bytes = runtime::ReadFile(file.path());
+            const auto offset = encrypted ? zorn::asset::EncryptedHeader::Read(bytes).value().offset : 0;
+            const engine::BundleFile bundle(
+                runtime::Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end()));
+            std::vector<engine::BundleInput> inputs;
+            for (const auto& entry : bundle.Entries()) inputs.push_back({entry.path, bundle.Read(entry)});
+            inputs.front().bytes[inputs.front().bytes.size() / 2] ^= 0xFF;
+            auto tampered = engine::WriteBundle(std::move(inputs));
+            if (encrypted) {
+                auto header = zorn::asset::EncryptedHeader::For(tampered);
+                tampered.insert(tampered.begin(), header.begin(), header.end());
+            }
+            runtime::ReplaceFile(file.path(), tampered);
+        }
+    }
+
+    /// The boot stopped before the module ran, and left no copy of the module's bundle behind.
+    void ExpectRefused(const ClientRun& run) const {
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.Shows({"does not match its manifest", "The boot has stopped on an error."})) << run.log;
+        EXPECT_FALSE(run.Shows({"has started."}));
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            EXPECT_EQ(entry.path().string().find("hotfixdlls"), std::string::npos) << entry.path();
+        }
+    }
+
     /// The requests that the server has answered, by path, in order.
     [[nodiscard]] std::vector<std::string> Requested() const {
         std::vector<std::string> paths;
@@ -235,23 +268,29 @@ TEST_F(Client, ReachesTheModuleAfterBeingKilledAnywhereInAnUpdate) {
 }
 
 TEST_F(Client, RefusesAModuleWhoseBundleWasTamperedWith) {
-    // A well-made bundle of the same name and size, so that only its digest tells.
-    for (const auto& file : fs::recursive_directory_iterator(serverContent)) {
-        if (file.path().string().find("hotfixdlls") == std::string::npos) continue;
-        const engine::BundleFile bundle(file.path());
-        std::vector<engine::BundleInput> inputs;
-        for (const auto& entry : bundle.Entries()) inputs.push_back({entry.path, bundle.Read(entry)});
-        inputs.front().bytes[inputs.front().bytes.size() / 2] ^= 0xFF;
-        runtime::ReplaceFile(file.path(), engine::WriteBundle(std::move(inputs)));
-    }
+    TamperWithTheModule(false);
+    ExpectRefused(Start());
+}
 
+TEST_F(Client, RefusesAnEncryptedModuleWhoseHeaderVouchesForItAndFetchesItAgainNextTime) {
+    // Both the package and the server encrypted, as a game that ships so has them.
+    const auto bundles = package / "Streaming/Bundles";
+    fs::remove_all(bundles);
+    zorn::pack::Pack(zorn::pack::ReadSource(kSample / "stage/v1"), bundles,
+                     {.timestamp = 1, .ship = {"*"}, .package = true, .encrypt = true});
+    const auto serveUpdate = [&] {
+        fs::remove_all(serverContent);
+        zorn::pack::Pack(zorn::pack::ReadSource(kSample / "stage/v2"), serverContent,
+                         {.timestamp = 2, .encrypt = true});
+    };
+    serveUpdate();
+    TamperWithTheModule(true);
+    ExpectRefused(Start());
+
+    serveUpdate();
     const auto run = Start();
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_TRUE(run.Shows({"does not match its manifest", "The boot has stopped on an error."})) << run.log;
-    EXPECT_FALSE(run.Shows({"has started."}));
-    for (const auto& entry : fs::recursive_directory_iterator(data)) {
-        EXPECT_EQ(entry.path().string().find("hotfixdlls"), std::string::npos) << entry.path();
-    }
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Shows({"The sample's gameplay module 1.0 has started."})) << run.log;
 }
 
 TEST_F(Client, StopsWhenTheModuleHasNoStartObject) {
