@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/utility/util_tool.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/clone.h"
 #include "engine/scene/node.h"
-#include "runtime/numbers.h"
 #include "runtime/type_builder.h"
 
 namespace Game {
@@ -50,12 +50,7 @@ const std::set<std::int32_t>* LODCurve::Find(const std::string& list, Levels& le
         // Kept only once the whole list has been read, so that a list that fails keeps failing rather than giving
         // the levels read before the bad entry.
         Levels parsed;
-        std::int32_t level = 0;
-        for (const auto& group : runtime::Split(list, ';')) {
-            auto& kinds = parsed[level++];
-            for (const auto& kind : runtime::Split(group, ',')) kinds.insert(runtime::Parse<std::int32_t>(kind));
-        }
-        levels = std::move(parsed);
+        levels = std::move(Zorn::Core::UtilTool::GetStringsList(list, parsed));
     }
     const auto found = levels.find(lod);
     return found == levels.end() ? nullptr : &found->second;

@@ -22,6 +22,7 @@ using engine::Node;
 using engine::Vector2;
 using engine::Vector3;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pointee;
 
 TEST(BezierUtil, PlacesOnTheLineAndTheArcAndNothingOutsideThem) {
@@ -111,6 +112,13 @@ TEST(LODCurve, ReadsWhatEachLevelShowsFromItsLists) {
     EXPECT_TRUE(lod->isShowObj(1, 5));
     EXPECT_FALSE(lod->isShowObj(2, 5));
     EXPECT_FALSE(lod->isShowHud(0, 1));
+
+    // An empty group, between others or at the end, is a level that shows nothing.
+    const auto gaps = Node::Create("gaps")->AddComponent<LODCurve>();
+    gaps->LOD_SHOW_OBJECT = "1;;2;";
+    EXPECT_THAT(gaps->GetLodShowObj(1), Pointee(IsEmpty()));
+    EXPECT_THAT(gaps->GetLodShowObj(2), Pointee(ElementsAre(2)));
+    EXPECT_THAT(gaps->GetLodShowObj(3), Pointee(IsEmpty()));
 
     lod->LOD_SHOW_OBJECT_HUD = "3;x";
     EXPECT_THROW((void)lod->GetLodShowHud(0), runtime::FormatError);
