@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account_sdk/bridge/calls.h"
 #include "account_sdk/bytes.h"
 #include "account_sdk/sdk_fixture.h"
 #include "engine/native/entry_point.h"
@@ -255,6 +256,51 @@ TEST_F(IdentityClientTest, CompletesAndIsReleasedOnAnotherThread) {
     pump.join();
     EXPECT_NE(ranOn, std::thread::id());
     EXPECT_NE(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(IdentityClientTest, EndsTheNativeServiceOfAWrappedClientWhenReleased) {
+    // A service object that the native side made, as it does before handing out a handle to wrap.
+    static constinit const engine::EntryPoint<std::int32_t(std::int32_t, std::int32_t)> create{
+        "OstraAuthentication", "ostra_lumoid_grpc_model_IIdentityServiceService_createService_0"};
+    const auto handle = ObjectStore::GetUniqueHandle();
+    create(handle, MarshalUtility::GetHandle(hub));
+
+    Script<GetPidRequest>([](const auto&, const auto&) { return Blocks(nullptr, nullptr); });
+    auto wrapped = HandleObject::Wrap<Client>(handle);
+    Delivered<GetPidResponse> before;
+    wrapped->getPid({}, before.Callback(), std::nullopt);
+    wrapped.reset();
+    Pump();
+    ASSERT_TRUE(before.ran);
+    EXPECT_FALSE(before.error);
+
+    Delivered<GetPidResponse> after;
+    HandleObject::Wrap<Client>(handle)->getPid({}, after.Callback(), std::nullopt);
+    Pump();
+    ASSERT_TRUE(after.error);
+    EXPECT_EQ(after.error->code, static_cast<std::uint32_t>(Code::INVALID_ARGUMENT));
+}
+
+TEST_F(IdentityClientTest, SwallowsACompletionForACallbackItCannotServe) {
+    using Routine = ostra::native::Routine2;
+    const Routine complete =
+        Ostra::Foundation::Utilities::calls::RoutineFor<Client::Callback<GetTwitchAccessTokenResponse>,
+                                                        Routine>::kAddress;
+    bool ran = false;
+    void* otherKind = CallbackHelper::StoreCallback(
+        std::make_shared<const Client::Callback<GetPidResponse>>([&](auto, auto) { ran = true; }));
+    int unknown = 0;
+    for (void* pointer : {otherKind, static_cast<void*>(&unknown)}) {
+        SCOPED_TRACE(pointer == otherKind ? "a callback of another operation" : "no callback at all");
+        support::CapturedLog log;
+        const auto blocks = Ostra::Foundation::Utilities::BridgeAllocator::LiveBlocks();
+        complete(pointer, MarshalUtility::Serialize(support::Filled<GetTwitchAccessTokenResponse>()),
+                 MarshalUtility::Serialize(Failure("grpc", 2)));
+        EXPECT_EQ(Ostra::Foundation::Utilities::BridgeAllocator::LiveBlocks(), blocks);
+        EXPECT_EQ(log.Errors().size(), 1U);
+    }
+    EXPECT_FALSE(ran);
+    CallbackHelper::ReleaseHandle(otherKind);
 }
 
 /// A client whose native destroy cannot be found.
