@@ -6,7 +6,7 @@
 
 #include "account_sdk/bridge/calls.h"
 #include "account_sdk/bytes.h"
-#include "account_sdk/sdk_fixture.h"
+#include "client_fixture.h"
 #include "engine/native/entry_point.h"
 #include "filled.h"
 #include "identity/client/identity_service_service.h"
@@ -19,57 +19,16 @@ namespace {
 using namespace ostra::lumoid::grpc::model;
 using ostra::foundation::ClientContext;
 using ostra::foundation::Error;
-using ostra::foundation::IHub;
 using Ostra::Foundation::Utilities::CallbackHelper;
 using Ostra::Foundation::Utilities::HandleObject;
 using Ostra::Foundation::Utilities::MarshalUtility;
 using Ostra::Foundation::Utilities::ObjectStore;
 using standins::account::identity::Script;
+using support::Delivered;
+using support::IdentityClientTest;
 using Blocks = std::pair<void*, void*>;
 using Client = IIdentityServiceService;
 using Code = ostra::foundation::FoundationError::Code;
-
-/// A started SDK with one client on its hub; each test ends with no answer left unused.
-class IdentityClientTest : public support::SdkTest {
-protected:
-    void SetUp() override {
-        SdkTest::SetUp();
-        client = Client::createService(hub);
-    }
-
-    void TearDown() override {
-        client.reset();
-        EXPECT_EQ(standins::account::Answers::Pending(), 0U) << "answers left unused";
-        SdkTest::TearDown();
-    }
-
-    std::shared_ptr<Client> client;
-};
-
-/// What one call delivered: whether the action ran, and with what.
-template <class Response>
-struct Delivered {
-    bool ran = false;
-    std::optional<Response> response;
-    std::optional<Error> error;
-
-    Client::Callback<Response> Callback(std::uint32_t group = 0) {
-        return {[this](std::optional<Response> r, std::optional<Error> e) {
-                    ran = true;
-                    response = std::move(r);
-                    error = std::move(e);
-                },
-                group};
-    }
-};
-
-ClientContext Options() {
-    ClientContext context;
-    context.userIndex = 2;
-    context.requestRawData = true;
-    context.streamOpenTimeoutSeconds = 30;
-    return context;
-}
 
 Error Failure(const char* domain, std::uint32_t code, std::optional<Error> cause = std::nullopt) {
     Error error;
@@ -78,51 +37,6 @@ Error Failure(const char* domain, std::uint32_t code, std::optional<Error> cause
     error.reason = "unavailable";
     if (cause) error.cause = std::move(*cause);
     return error;
-}
-
-/// Sends `Request` with every slot set through `operation`, and has the stand-in answer with every slot of
-/// `Response` set: both must cross unchanged, and only at the pump.
-template <class Request, class Response, auto operation>
-void RoundTrip(Client& client, IHub& hub) {
-    const auto request = support::Filled<Request>();
-    const auto response = support::Filled<Response>();
-    const auto context = Options();
-    bool sent = false;
-    Script<Request>([&](const std::optional<Request>& arrived, const std::optional<ClientContext>& options) {
-        sent = arrived && support::Same(*arrived, request) && options == context;
-        return Blocks(MarshalUtility::Serialize(response), nullptr);
-    });
-    Delivered<Response> delivered;
-    (client.*operation)(request, delivered.Callback(), context);
-    EXPECT_FALSE(delivered.ran);
-    hub.invokeCallbacks();
-    EXPECT_TRUE(sent);
-    ASSERT_TRUE(delivered.ran);
-    EXPECT_FALSE(delivered.error);
-    // A response without fields has no block, so it arrives as null.
-    if constexpr (support::kSlots<Response> == 0) {
-        EXPECT_FALSE(delivered.response);
-    } else {
-        ASSERT_TRUE(delivered.response);
-        EXPECT_TRUE(support::Same(*delivered.response, response));
-    }
-}
-
-struct Operation {
-    const char* name;
-    void (*roundTrip)(Client& client, IHub& hub);
-};
-
-#define IDENTITY_ROUND_TRIP(operation, Request, Response) \
-    Operation{#operation, &RoundTrip<Request, Response, &Client::operation>},
-constexpr Operation kOperations[] = {IDENTITY_SERVICE_OPERATIONS(IDENTITY_ROUND_TRIP)};
-#undef IDENTITY_ROUND_TRIP
-
-TEST_F(IdentityClientTest, SendsEveryOperationAndDeliversItsResponse) {
-    for (const auto& operation : kOperations) {
-        SCOPED_TRACE(operation.name);
-        operation.roundTrip(*client, *hub);
-    }
 }
 
 TEST_F(IdentityClientTest, DeliversAnErrorWithItsCauses) {
