@@ -18,12 +18,13 @@ template <model::MessageClass T>
 struct IsNested<std::optional<T>> : std::true_type {};
 
 /// Fills every slot of `message` with values that no other slot of the tree has: texts, two-element lists, two-entry
-/// maps, and nested messages filled in turn down to `depth` levels.
+/// maps, and nested messages filled in turn, to the bottom of the tree. No message holds itself, however deep down,
+/// so the tree ends; the deepest have five levels.
 template <class Message>
-void Fill(Message& message, int& counter, int depth = 3);
+void Fill(Message& message, int& counter);
 
 template <class Field>
-void FillField(Field& field, int& counter, int depth) {
+void FillField(Field& field, int& counter) {
     const auto next = [&] { return "v" + std::to_string(counter++); };
     if constexpr (std::is_same_v<Field, model::Text>) {
         field = next();
@@ -33,21 +34,21 @@ void FillField(Field& field, int& counter, int depth) {
         field = {{{next(), next()}, {next(), next()}}};
     } else if constexpr (IsNested<Field>::value) {
         typename Field::value_type nested{};
-        if (depth > 0) Fill(nested, counter, depth - 1);
+        Fill(nested, counter);
         field = std::move(nested);
     } else {
         field.emplace();
         for (int i = 0; i < 2; ++i) {
             typename Field::value_type::value_type::value_type element{};
-            if (depth > 0) Fill(element, counter, depth - 1);
+            Fill(element, counter);
             field->emplace_back(std::move(element));
         }
     }
 }
 
 template <class Message>
-void Fill(Message& message, int& counter, int depth) {
-    model::VisitSlots(message, [&](auto& field) { FillField(field, counter, depth); });
+void Fill(Message& message, int& counter) {
+    model::VisitSlots(message, [&](auto& field) { FillField(field, counter); });
 }
 
 template <class Message>
