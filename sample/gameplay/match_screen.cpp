@@ -309,7 +309,8 @@ void MatchScreen::Open(engine::Node& root) {
     Game::DreyPlayerDLTools::ModelBaseUrl = base + "/Models";
     Game::DreyPlayerDLRes::ModelBaseSavePath = (data / "Models").string();
     Game::DreyPlayerNetDLMgr::Instance().StartOnceHandler();
-    SetLayerBelow(*ZornSample::BuildNameCells(kNameLayer), kNameLayer);
+    mNameCells = ZornSample::BuildNameCells(kNameLayer);
+    SetLayerBelow(*mNameCells, kNameLayer);
 
     const auto driver = mWorld->AddComponent<MatchDriver>();
     mDriver = driver;
@@ -384,8 +385,11 @@ void MatchScreen::Close() {
     loader.IsEndPlay = false;
     loader.IsPausePlay = false;
     Game::DreyPlayerDLRes::ClearMakeData();
+    // The queue keeps its finished transfers to serve repeated requests during a match; a new match starts afresh.
+    Game::DreyPlayerNetDLMgr::Instance().StopOnceHandler();
     engine::Time::SetScale(1);
     if (mWorld) engine::DestroyNow(mWorld);
+    if (mNameCells) engine::DestroyNow(mNameCells);
     if (mInterfaceCamera) {
         mInterfaceCamera->clearsColor = true;
         mInterfaceCamera->cullingMask = mInterfaceMask;

@@ -23,6 +23,8 @@ private:
     void BuildPanel(engine::Node& root);
 
     engine::Ref<engine::Node> mWorld;
+    /// The cells in which the shirts' names are drawn; a root of its own, where the player builder finds it.
+    engine::Ref<engine::Node> mNameCells;
     engine::Ref<engine::Camera> mInterfaceCamera;
     int mInterfaceMask = -1;
     engine::Ref<MatchDriver> mDriver;

@@ -219,4 +219,9 @@ std::vector<ReceivedRequest> LoopbackServer::Requests(std::string_view path) con
     return requests;
 }
 
+void LoopbackServer::ForgetRequests() {
+    const std::scoped_lock lock(mCore->mutex);
+    mCore->requests = {};
+}
+
 }  // namespace support

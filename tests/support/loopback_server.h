@@ -91,6 +91,9 @@ public:
     /// In order of arrival; of one path, or all.
     [[nodiscard]] std::vector<ReceivedRequest> Requests(std::string_view path = {}) const;
 
+    /// Forgets the requests so far, so that a long test that measures its own memory does not count their record.
+    void ForgetRequests();
+
 private:
     class Core;
     std::unique_ptr<Core> mCore;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -39,5 +40,9 @@ struct DrawStatistics {
 };
 
 [[nodiscard]] const DrawStatistics& DrawTotals();
+
+/// The objects of the graphics context that are held now: textures, render targets, buffers, vertex layouts and
+/// programs. A test of a leak compares two counts.
+[[nodiscard]] std::size_t HeldGraphicsObjects();
 
 }  // namespace engine

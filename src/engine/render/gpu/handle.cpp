@@ -1,10 +1,12 @@
 #include "engine/render/gpu/handle.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/draw.h"
 #include "engine/render/gpu/context.h"
 #include "runtime/immortal.h"
 
@@ -15,6 +17,8 @@ struct Garbage {
     std::mutex mutex;
     std::vector<std::pair<Kind, GLuint>> objects;
 };
+
+std::atomic<std::size_t> gHeld = 0;
 
 }  // namespace
 
@@ -29,10 +33,12 @@ Handle::Handle(Kind kind) : mKind(kind) {
         case Kind::VertexArray: glGenVertexArrays(1, &mName); break;
         case Kind::Program: mName = glCreateProgram(); break;
     }
+    if (mName != 0) gHeld.fetch_add(1, std::memory_order_relaxed);
 }
 
 Handle::~Handle() {
     if (mName == 0) return;
+    gHeld.fetch_sub(1, std::memory_order_relaxed);
     auto& garbage = runtime::Immortal<Garbage>();
     const std::scoped_lock lock(garbage.mutex);
     garbage.objects.emplace_back(mKind, mName);
@@ -54,3 +60,5 @@ void CollectGarbage() {
 }
 
 }  // namespace engine::gpu
+
+std::size_t engine::HeldGraphicsObjects() { return gpu::gHeld.load(std::memory_order_relaxed); }
