@@ -1,5 +1,3 @@
-#include "runtime/worker_pool.h"
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -7,6 +5,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "runtime/worker_pool.h"
 
 namespace runtime {
 namespace {
