@@ -1,7 +1,9 @@
 #include "matchview/city/city_map_editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -190,8 +192,13 @@ void CityMapEditor::MoveCamera() const {
 
 engine::Vector2Int CityMapEditor::WorldPostoCityGridPos(const Vector3& point, const engine::Node& pivot) const {
     const auto local = point + cityBasePosOffset - pivot.Position();
-    return {static_cast<std::int32_t>(std::floor(glm::dot(local, pivot.Right()) * 1.5F)) - 12,
-            static_cast<std::int32_t>(std::floor(glm::dot(local, pivot.Up()) * 1.5F)) - 12};
+    // A ray that grazes the ground meets it far away, beyond what a cell number can hold.
+    const auto cell = [](float along) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            runtime::TruncateTo<std::int64_t>(std::floor(along * 1.5F)) - 12, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max()));
+    };
+    return {cell(glm::dot(local, pivot.Right())), cell(glm::dot(local, pivot.Up()))};
 }
 
 bool CityMapEditor::HitUI() {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/debug_shapes.h"
@@ -188,6 +190,11 @@ TEST_F(CityMap, PlacesThePivotTwelveTilesOutsideTheMap) {
     pivot->SetPosition({3, 4, 5});
     const auto cell = editor->WorldPostoCityGridPos(pivot->Position() - editor->cityBasePosOffset, *pivot);
     EXPECT_EQ(cell, engine::Vector2Int(-12, -12));
+
+    // Where a ray that grazes the ground meets it: far outside, and nothing that overflows.
+    const auto far = editor->WorldPostoCityGridPos(engine::Vector3(3e9F, -3e9F, 0), *pivot);
+    EXPECT_EQ(far,
+              engine::Vector2Int(std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()));
 }
 
 }  // namespace
