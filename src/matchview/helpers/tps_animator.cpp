@@ -6,6 +6,7 @@
 
 #include "engine/loop/time.h"
 #include "engine/scene/node.h"
+#include "runtime/numbers.h"
 #include "runtime/type_builder.h"
 
 namespace Game {
@@ -119,7 +120,8 @@ void TPSAnimtor::OnFrame() { Advance(engine::Time::Delta() * mSpeed); }
 void TPSAnimtor::Advance(float seconds) {
     if (!mClip || mFrameCount < 1) return;
     _startTime += seconds;
-    auto index = static_cast<std::int32_t>(std::floor(_startTime * static_cast<float>(framePerSecond)));
+    // A start given as no number or far past the clip's end must still name a frame.
+    auto index = runtime::TruncateTo<std::int32_t>(std::floor(_startTime * static_cast<float>(framePerSecond)));
     if (index >= mFrameCount) index = mClip->isLoop ? index % mFrameCount : mFrameCount - 1;
     if (mFreshClip || index != _curFrameIndex) {
         ShowFrame(index);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "boot/services/time/client_time.h"
@@ -144,6 +146,13 @@ TEST_F(SpriteAnimation, MirrorsItsOwnTargetButNotTheFollowers) {
     EXPECT_EQ(Shown(follower), "f0");
     animator->PlayAnim("walk");
     EXPECT_EQ(animator->GetNode().LocalScale().x, 1);
+}
+
+TEST_F(SpriteAnimation, AStartThatIsNoNumberStartsTheClip) {
+    support::StepSeconds(0.5);
+    EXPECT_EQ(Shown(animator), "f4");
+    animator->PlayAnim("once", std::numeric_limits<float>::quiet_NaN(), false);
+    EXPECT_EQ(Shown(animator), "f0");
 }
 
 TEST_F(SpriteAnimation, ChangesClipsAtTheSameShareOfTheirLength) {
