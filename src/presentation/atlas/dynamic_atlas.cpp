@@ -7,6 +7,7 @@
 #include "core/loading/asset_loader.h"
 #include "core/utility/log.h"
 #include "presentation/atlas/dynamic_atlas_mgr.h"
+#include "runtime/errors.h"
 #include "runtime/log.h"
 
 namespace Game {
@@ -35,13 +36,16 @@ void DynamicAtlas::Fail(const OnCallBackTexRect& callback) {
     if (callback) callback(nullptr, {});
 }
 
-void DynamicAtlas::Answer(std::string_view name, const OnCallBackTexRect& callback) {
-    auto* data = m_UsingTexture.Find(name);
-    ++data->referenceCount;
+void DynamicAtlas::Answer(SaveTextureData& data, const OnCallBackTexRect& callback) {
+    ++data.referenceCount;
     // The callback may place or release textures, so it gets copies.
     const auto page = m_UsingPage->texture();
-    const auto rect = data->rect;
+    const auto rect = data.rect;
     if (callback) callback(page, rect);
+}
+
+void DynamicAtlas::Answer(std::string_view name, const OnCallBackTexRect& callback) {
+    Answer(runtime::Require(m_UsingTexture.Find(name), "A registered texture"), callback);
 }
 
 void DynamicAtlas::SetTexture(const std::shared_ptr<engine::Texture>& texture, const OnCallBackTexRect& callBack) {
@@ -55,8 +59,8 @@ void DynamicAtlas::SetTexture(const std::shared_ptr<engine::Texture>& texture, c
         Fail(callBack);
         return;
     }
-    if (m_UsingTexture.Find(texture->Name())) {
-        if (callBack) Answer(texture->Name(), callBack);
+    if (auto* registered = m_UsingTexture.Find(texture->Name())) {
+        if (callBack) Answer(*registered, callBack);
         return;
     }
     const auto* flat = dynamic_cast<const engine::Texture2D*>(texture.get());
@@ -66,8 +70,8 @@ void DynamicAtlas::SetTexture(const std::shared_ptr<engine::Texture>& texture, c
 
 void DynamicAtlas::GetTeture(const std::string& name, const OnCallBackTexRect& callback) {
     const auto key = DynamicAtlasConfig::getAssetPathHash(name);
-    if (m_UsingTexture.Find(key)) {
-        if (callback) Answer(key, callback);
+    if (auto* registered = m_UsingTexture.Find(key)) {
+        if (callback) Answer(*registered, callback);
         return;
     }
     const auto request = Zorn::Core::AssetLoader::Installed().LoadAsset(name, Zorn::Core::ResourceType::Default);

@@ -72,6 +72,7 @@ private:
 
     /// Registers the key at `rect` and answers the request.
     void Register(Registry& registry, std::string_view name, const engine::Rect& rect, std::int32_t referenceCount);
+    void Answer(SaveTextureData& data, const OnCallBackTexRect& callback);
     void Answer(std::string_view name, const OnCallBackTexRect& callback);
     static void Fail(const OnCallBackTexRect& callback);
 
