@@ -19,6 +19,7 @@ namespace {
 using namespace ostra::lumoid::grpc::model;
 using ostra::foundation::ClientContext;
 using ostra::foundation::Error;
+using ostra::foundation::IHub;
 using Ostra::Foundation::Utilities::CallbackHelper;
 using Ostra::Foundation::Utilities::HandleObject;
 using Ostra::Foundation::Utilities::MarshalUtility;
@@ -172,13 +173,31 @@ TEST_F(IdentityClientTest, CompletesAndIsReleasedOnAnotherThread) {
     EXPECT_NE(ranOn, std::this_thread::get_id());
 }
 
-TEST_F(IdentityClientTest, EndsTheNativeServiceOfAWrappedClientWhenReleased) {
-    // A service object that the native side made, as it does before handing out a handle to wrap.
+/// A service object that the native side made under a fresh handle, as it does before handing one out to wrap.
+std::int32_t NativeService(const std::shared_ptr<IHub>& hub) {
     static constinit const engine::EntryPoint<std::int32_t(std::int32_t, std::int32_t)> create{
         "OstraAuthentication", "ostra_lumoid_grpc_model_IIdentityServiceService_createService_0"};
     const auto handle = ObjectStore::GetUniqueHandle();
     create(handle, MarshalUtility::GetHandle(hub));
+    return handle;
+}
 
+/// Whether the native service under `handle` still answers a call.
+bool Serves(IHub& hub, std::int32_t handle) {
+    Script<GetPidRequest>([](const auto&, const auto&) { return Blocks(nullptr, nullptr); });
+    Delivered<GetPidResponse> delivered;
+    HandleObject::Wrap<Client>(handle)->getPid({}, delivered.Callback(), std::nullopt);
+    hub.invokeCallbacks();
+    EXPECT_TRUE(delivered.ran);
+    if (!delivered.error) return true;
+    // A service that has ended leaves its answer unused.
+    EXPECT_EQ(delivered.error->code, static_cast<std::uint32_t>(Code::INVALID_ARGUMENT));
+    (void)standins::account::identity::NextAnswer<GetPidRequest>();
+    return false;
+}
+
+TEST_F(IdentityClientTest, EndsTheNativeServiceOfAWrappedClientWhenReleased) {
+    const auto handle = NativeService(hub);
     Script<GetPidRequest>([](const auto&, const auto&) { return Blocks(nullptr, nullptr); });
     auto wrapped = HandleObject::Wrap<Client>(handle);
     Delivered<GetPidResponse> before;
@@ -187,12 +206,25 @@ TEST_F(IdentityClientTest, EndsTheNativeServiceOfAWrappedClientWhenReleased) {
     Pump();
     ASSERT_TRUE(before.ran);
     EXPECT_FALSE(before.error);
+    EXPECT_FALSE(Serves(*hub, handle));
+}
 
-    Delivered<GetPidResponse> after;
-    HandleObject::Wrap<Client>(handle)->getPid({}, after.Callback(), std::nullopt);
+TEST_F(IdentityClientTest, CallsAndEndsTheServiceOfAHandleSetLater) {
+    const auto first = client->GetHandle();
+    const auto second = NativeService(hub);
+    client->SetHandle(second);
+    Script<GetPidRequest>([](const auto&, const auto&) { return Blocks(nullptr, nullptr); });
+    Delivered<GetPidResponse> moved;
+    client->getPid({}, moved.Callback(), std::nullopt);
     Pump();
-    ASSERT_TRUE(after.error);
-    EXPECT_EQ(after.error->code, static_cast<std::uint32_t>(Code::INVALID_ARGUMENT));
+    ASSERT_TRUE(moved.ran);
+    EXPECT_FALSE(moved.error);
+
+    // The entry under the first handle stays as it was, and the release ends the service of the second only.
+    EXPECT_EQ(ObjectStore::Get(first), client);
+    client.reset();
+    EXPECT_FALSE(Serves(*hub, second));
+    EXPECT_TRUE(Serves(*hub, first));
 }
 
 TEST_F(IdentityClientTest, SwallowsACompletionForACallbackItCannotServe) {
