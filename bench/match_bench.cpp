@@ -29,17 +29,7 @@ Bytes Turning(int count) {
 /// A model with the stream's joints.
 engine::Ref<engine::Node> Model() {
     const auto model = engine::Node::Create("model");
-    for (const auto& [index, path] : DreyG2Datas::JointNameDic) {
-        auto parent = model;
-        std::string_view rest = path;
-        while (!rest.empty()) {
-            const auto cut = rest.find('/');
-            const auto part = std::string(rest.substr(0, cut));
-            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-            const auto existing = parent->Find(part);
-            parent = existing ? existing : engine::Node::Create(part, parent);
-        }
-    }
+    for (const auto& [index, path] : DreyG2Datas::JointNameDic) matchtest::JointPath(model, path);
     return model;
 }
 

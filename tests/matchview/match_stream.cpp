@@ -5,6 +5,18 @@
 
 namespace matchtest {
 
+engine::Ref<engine::Node> JointPath(const engine::Ref<engine::Node>& model, std::string_view path) {
+    auto parent = model;
+    while (!path.empty()) {
+        const auto cut = path.find('/');
+        const auto part = std::string(path.substr(0, cut));
+        path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
+        const auto existing = parent->Find(part);
+        parent = existing ? existing : engine::Node::Create(part, parent);
+    }
+    return parent;
+}
+
 Bytes Record(std::int32_t command, const Bytes& payload) {
     runtime::ByteWriter writer;
     writer.WriteBigEndian(command).WriteBigEndian(static_cast<std::int32_t>(payload.size())).WriteBytes(payload);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../presentation/fake_assets.h"
+#include "engine/scene/node.h"
 #include "runtime/bytes.h"
 #include "standins/framefeed/frame_codec.h"
 
@@ -36,6 +37,9 @@ Bytes Packed(const framefeed::FramePose& pose);
 Bytes Frames(const std::vector<std::int32_t>& timeStamps);
 
 Bytes Join(const std::vector<Bytes>& parts);
+
+/// The node at `path` below `model`, made with every missing node on the way, as a model's joints hang.
+engine::Ref<engine::Node> JointPath(const engine::Ref<engine::Node>& model, std::string_view path);
 
 /// Packages `stream` as a text asset and loads it.
 void LoadPackaged(Game::testing_support::FakeAssets& assets, const Bytes& stream,

@@ -18,18 +18,7 @@ using matchtest::Bytes;
 engine::Ref<Node> MakeModel(const std::string& name) {
     const auto model = Node::Create(name);
     for (const auto& root : {std::string(), std::string("shadow_model_base/shadow_model/")}) {
-        for (const auto& [index, path] : DreyG2Datas::JointNameDic) {
-            auto parent = model;
-            const auto full = root + path;
-            std::string_view rest = full;
-            while (!rest.empty()) {
-                const auto cut = rest.find('/');
-                const auto part = std::string(rest.substr(0, cut));
-                rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-                const auto existing = parent->Find(part);
-                parent = existing ? existing : Node::Create(part, parent);
-            }
-        }
+        for (const auto& [index, path] : DreyG2Datas::JointNameDic) matchtest::JointPath(model, root + path);
     }
     return model;
 }

@@ -49,16 +49,8 @@ engine::Ref<engine::MeshRenderer> Box(const std::string& name, engine::Ref<Node>
 engine::Ref<DreyAnimator> StickFigure(const std::shared_ptr<engine::Material>& kit) {
     const auto model = Node::Create("player");
     for (const auto& [index, path] : DreyG2Datas::JointNameDic) {
-        auto parent = model;
-        std::string_view rest = path;
-        while (!rest.empty()) {
-            const auto cut = rest.find('/');
-            const auto part = std::string(rest.substr(0, cut));
-            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-            const auto existing = parent->Find(part);
-            parent = existing ? existing : Node::Create(part, parent);
-        }
-        if (index > 0) Box("limb", parent, engine::Vector3(0.22F), kit);
+        const auto joint = matchtest::JointPath(model, path);
+        if (index > 0) Box("limb", joint, engine::Vector3(0.22F), kit);
     }
     model->SetLocalScale(engine::Vector3(1 / DreyG2FileLoad::PositionScale));
     return model->AddComponent<DreyAnimator>();
