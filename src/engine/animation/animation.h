@@ -27,7 +27,6 @@ struct AnimationState {
     bool fresh = false;
 
     [[nodiscard]] float Length() const { return clip ? clip->Length() : 0; }
-    [[nodiscard]] float NormalizedTime() const { return Length() > 0 ? time / Length() : 0; }
 };
 
 /// Plays named clips on its node, one at a time, in scaled time. Its clips come in the order given. Main thread only.

@@ -103,12 +103,6 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     }
 }
 
-float Animator::LayerWeight(int layer) const { return runtime::At(mLayers, layer).weight; }
-
-void Animator::SetLayerWeight(int layer, float weight) {
-    runtime::At(mLayers, layer).weight = std::clamp(weight, 0.0F, 1.0F);
-}
-
 bool Animator::HasState(int layer, std::int32_t stateHash) const {
     return mController && mController->FindState(layer, stateHash) >= 0;
 }

@@ -83,8 +83,6 @@ public:
     float speed = 1;
 
     [[nodiscard]] int LayerCount() const { return static_cast<int>(mLayers.size()); }
-    [[nodiscard]] float LayerWeight(int layer) const;
-    void SetLayerWeight(int layer, float weight);
 
     [[nodiscard]] bool HasState(int layer, std::int32_t stateHash) const;
 

@@ -165,7 +165,6 @@ public:
 
     /// Forgets the ribbon.
     void Clear() { mPoints.clear(); }
-    [[nodiscard]] int PositionCount() const { return static_cast<int>(mPoints.size()); }
 
     [[nodiscard]] Bounds WorldBounds() const override;
 

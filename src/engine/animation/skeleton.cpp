@@ -193,8 +193,6 @@ bool SkeletonAnimationState::AddAnimation(int track, std::string_view name, bool
     return true;
 }
 
-void SkeletonAnimationState::ClearTracks() { mTracks.clear(); }
-
 const SkeletonAnimationState::Entry* SkeletonAnimationState::Current(int track) const {
     if (track < 0 || track >= std::ssize(mTracks)) return nullptr;
     const auto& current = mTracks[static_cast<std::size_t>(track)].current;

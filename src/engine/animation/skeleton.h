@@ -97,8 +97,6 @@ public:
     /// after `delay`, on an empty track. False without such an animation.
     bool AddAnimation(int track, std::string_view name, bool loop, float delay);
 
-    void ClearTracks();
-
     /// Null on an empty track.
     [[nodiscard]] const Entry* Current(int track) const;
 

@@ -176,12 +176,6 @@ Tween tweens::Scale(Node& node, const Vector3& to, float duration) {
         [](Vector3 a, Vector3 b, float t) { return Mix(a, b, t); });
 }
 
-Tween tweens::Rotate(Node& node, const Vector3& degrees, float duration) {
-    return Change(
-        node, Euler(degrees), duration, [](Node& n) { return n.Rotation(); },
-        [](Node& n, Quaternion q) { n.SetRotation(q); }, Turn);
-}
-
 Tween tweens::LocalRotate(Node& node, const Vector3& degrees, float duration) {
     return Change(
         node, Euler(degrees), duration, [](Node& n) { return n.LocalRotation(); },

@@ -54,7 +54,6 @@ Tween LocalMoveY(Node& node, float to, float duration);
 Tween Scale(Node& node, const Vector3& to, float duration);
 
 /// To Euler angles, the shortest way.
-Tween Rotate(Node& node, const Vector3& degrees, float duration);
 Tween LocalRotate(Node& node, const Vector3& degrees, float duration);
 
 /// Turns the node until it looks at `target`.

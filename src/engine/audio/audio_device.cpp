@@ -126,8 +126,6 @@ SoundDevice& TheDevice() { return runtime::Immortal<SoundDevice>(); }
 
 void audio::UseSpeakers() { TheDevice().mWantsSpeakers = true; }
 
-bool audio::HasSpeakers() { return detail::HasSoundContext() && !TheDevice().IsLoopback(); }
-
 std::span<const float> audio::LastMix() { return TheDevice().LastMix(); }
 
 std::span<const float> audio::Mix(int frames) {

@@ -14,9 +14,6 @@ constexpr int kMixFrequency = 44100;
 /// Asks for the speakers when the device opens. Opening a window calls it.
 void UseSpeakers();
 
-/// Whether the mix reaches the speakers.
-[[nodiscard]] bool HasSpeakers();
-
 /// Without speakers: the stereo frames, left and right interleaved, that the last frame mixed; empty otherwise.
 [[nodiscard]] std::span<const float> LastMix();
 

@@ -94,8 +94,6 @@ void SetPaused(bool paused) {
 
 void AtPause(std::function<void()> action) { TheLoop().pauseActions.push_back(std::move(action)); }
 
-bool IsFocused() { return TheLoop().focused; }
-
 void SetFocused(bool focused) {
     if (std::exchange(TheLoop().focused, focused) != focused) ComponentDriver::AnnounceFocus(focused);
 }

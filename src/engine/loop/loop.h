@@ -28,7 +28,6 @@ void RunLoadHooks();
 /// A change is passed on to the components' OnAppPause and OnAppFocus.
 [[nodiscard]] bool IsPaused();
 void SetPaused(bool paused);
-[[nodiscard]] bool IsFocused();
 void SetFocused(bool focused);
 
 /// Runs `action` each time the application is paused, after the components have been told.

@@ -22,7 +22,6 @@ constinit State gState;
 float Now() { return static_cast<float>(gState.scaled); }
 double PreciseNow() { return gState.scaled; }
 float Delta() { return gState.delta; }
-float UnscaledNow() { return static_cast<float>(gState.unscaled); }
 float UnscaledDelta() { return gState.unscaledDelta; }
 std::int64_t FrameCount() { return gState.frameCount; }
 float Scale() { return gState.scale; }

@@ -16,7 +16,6 @@ constexpr float kLongestStep = 1.0F / 3;
 [[nodiscard]] float Delta();
 
 /// The same without the scale and without the limit.
-[[nodiscard]] float UnscaledNow();
 [[nodiscard]] float UnscaledDelta();
 
 /// The frames begun so far.

@@ -18,7 +18,6 @@ Routine ResumeAfter(Wait wait, runtime::Continuation task) {
 
 bool Wait::IsOver() const {
     if (mKind == Kind::ScaledTime) return Time::PreciseNow() + kTolerance >= mDue;
-    if (mKind == Kind::RealTime) return Time::RealTime() + kTolerance >= mDue;
     return !mKeepWaiting || !mKeepWaiting();
 }
 
@@ -35,6 +34,5 @@ void Wait::await_suspend(std::coroutine_handle<> task) {
 }
 
 Wait WaitSeconds(float scaledSeconds) { return {Wait::Kind::ScaledTime, Time::PreciseNow() + scaledSeconds}; }
-Wait WaitRealSeconds(float seconds) { return {Wait::Kind::RealTime, Time::RealTime() + seconds}; }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 /// lasts until the next frame. Waits end after the frame's OnFrame hooks, in the order in which their coroutines began.
 class Wait {
 public:
-    enum class Kind { Frame, EndOfFrame, ScaledTime, RealTime };
+    enum class Kind { Frame, EndOfFrame, ScaledTime };
 
     Wait() = default;
     Wait(Kind kind, double due) : mKind(kind), mDue(due) {}
@@ -40,7 +40,6 @@ private:
 [[nodiscard]] inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0}; }
 
 [[nodiscard]] Wait WaitSeconds(float scaledSeconds);
-[[nodiscard]] Wait WaitRealSeconds(float seconds);
 
 /// The condition is asked once a frame. What it throws ends the routine, or is thrown into the task.
 /// Give a lambda that captures more than references and pointers a name first: g++ 12 destroys such a temporary twice.

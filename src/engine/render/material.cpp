@@ -90,8 +90,4 @@ void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
     SetVector(id, Vector4(Vector2(Tiling(id)), offset));
 }
 
-void Material::SetTextureScale(std::string_view name, Vector2 scale) {
-    SetVector(TilingId(name), Vector4(scale, TextureOffset(name)));
-}
-
 }  // namespace engine

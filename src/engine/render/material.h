@@ -42,7 +42,6 @@ public:
     /// How the texture property `name` is laid on: the vector property `name` + "Tiling" holds scale and offset.
     [[nodiscard]] Vector2 TextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vector2 offset);
-    void SetTextureScale(std::string_view name, Vector2 scale);
 
     /// A hint for renderers that draw many copies at once; this one has no use for it.
     bool allowsInstancing = false;

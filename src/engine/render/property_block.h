@@ -47,7 +47,6 @@ public:
     [[nodiscard]] int GetInt(PropertyId id) const { return static_cast<int>(GetFloat(id)); }
     [[nodiscard]] Vector4 GetVector(PropertyId id) const { return Get(id, Vector4(0)); }
     [[nodiscard]] Color GetColor(PropertyId id) const;
-    [[nodiscard]] Matrix4 GetMatrix(PropertyId id) const { return Get(id, Matrix4(0)); }
     [[nodiscard]] std::shared_ptr<Texture> GetTexture(PropertyId id) const {
         return Get<std::shared_ptr<Texture>>(id, nullptr);
     }

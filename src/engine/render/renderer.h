@@ -36,9 +36,6 @@ public:
     /// The first material, which on the first call is replaced by a copy for this renderer alone.
     [[nodiscard]] std::shared_ptr<Material> OwnMaterial();
 
-    /// Whether some camera saw it in the last frame that was drawn.
-    [[nodiscard]] bool IsVisible() const { return mVisible; }
-
     [[nodiscard]] virtual Bounds WorldBounds() const = 0;
 
     void Submit(const Viewer& viewer, DrawQueue& queue) final;

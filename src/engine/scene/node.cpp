@@ -69,18 +69,6 @@ bool Node::IsWithin(const Node& ancestor) const {
     return this == &ancestor || (mParent && mParent->IsWithin(ancestor));
 }
 
-int Node::SiblingIndex() {
-    const auto* siblings = Siblings();
-    return siblings ? static_cast<int>(std::ranges::find(*siblings, this) - siblings->begin()) : 0;
-}
-
-void Node::SetSiblingIndex(int index) {
-    auto* siblings = Siblings();
-    if (!siblings) return;
-    std::erase(*siblings, this);
-    siblings->insert(index < 0 || index > std::ssize(*siblings) ? siblings->end() : siblings->begin() + index, this);
-}
-
 Ref<Node> Node::Find(std::string_view path) {
     if (path.empty()) return this;
     const auto name = path.substr(0, path.find('/'));

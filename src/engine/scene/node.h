@@ -64,11 +64,6 @@ public:
     [[nodiscard]] int ChildCount() const { return static_cast<int>(mChildren.size()); }
     [[nodiscard]] Ref<Node> Child(int index) const { return runtime::At(mChildren, index); }
 
-    [[nodiscard]] int SiblingIndex();
-
-    /// An index outside the siblings means the last place.
-    void SetSiblingIndex(int index);
-
     /// The descendant, active or not, at a path such as "Body/Arm"; ".." is the parent. Null if there is none.
     [[nodiscard]] Ref<Node> Find(std::string_view path);
 

@@ -111,15 +111,6 @@ Ref<Node> FindNodeWithTag(std::string_view tag) {
     return FirstActive([&](const Node& node) { return node.tag == tag; });
 }
 
-std::vector<Ref<Node>> FindNodesWithTag(std::string_view tag) {
-    std::vector<Ref<Node>> found;
-    FirstActive([&](Node& node) {
-        if (node.tag == tag) found.emplace_back(node);
-        return false;
-    });
-    return found;
-}
-
 void SendMessage(std::string nodeName, std::string operation, std::string text) {
     runtime::PostToMainThread(
         [nodeName = std::move(nodeName), operation = std::move(operation), text = std::move(text)] {

@@ -56,7 +56,6 @@ void KeepAcrossScenes(Node& node);
 
 /// Among the active nodes.
 [[nodiscard]] Ref<Node> FindNodeWithTag(std::string_view tag);
-[[nodiscard]] std::vector<Ref<Node>> FindNodesWithTag(std::string_view tag);
 
 /// Every `T` on an active node.
 template <class T>

@@ -23,7 +23,6 @@ public:
     /// (0, 0) shows the content's lower left corner and (1, 1) its upper right. Setting it stops the glide that way.
     [[nodiscard]] Vector2 NormalizedPosition() const;
     void SetHorizontalPosition(float position) { SetPositionAlong(0, position); }
-    void SetVerticalPosition(float position) { SetPositionAlong(1, position); }
 
     void OnInitializePotentialDrag(PointerEvent& /*event*/) override { velocity = {}; }
 
