@@ -2,19 +2,13 @@
 
 #include <array>
 
+#include "runtime/bytes.h"
 #include "runtime/format.h"
 
 namespace Zorn::Core {
-namespace {
 
-template <class T>
-T BigEndian(const std::uint8_t* bytes) {
-    std::make_unsigned_t<T> value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<decltype(value)>(value << 8 | bytes[i]);
-    return static_cast<T>(value);
-}
-
-}  // namespace
+static_assert(Packet::MsgSerialIndex == 0 && Packet::MsgIdIndex == 2 && Packet::ResCodeIndex == 6,
+              "The header is read field after field.");
 
 bool PacketParser::Parse() {
     if (mIsOK) return true;
@@ -22,7 +16,7 @@ bool PacketParser::Parse() {
         if (mBuffer.Length() < LenSize) return false;
         std::array<std::uint8_t, LenSize> prefix{};
         mBuffer.Read(prefix, 0, LenSize);
-        mPacketSize = BigEndian<std::int32_t>(prefix.data());
+        mPacketSize = runtime::ByteReader(prefix).ReadBigEndian<std::int32_t>();
         if (mPacketSize < Packet::MinSize || mPacketSize > Packet::MaxSize) {
             throw runtime::FormatError(runtime::Format("packet size error: {0}", mPacketSize));
         }
@@ -31,9 +25,10 @@ bool PacketParser::Parse() {
     if (mBuffer.Length() < mPacketSize) return false;
     mBuffer.Read(mPacket.Bytes, 0, mPacketSize);
     mPacket.Length = mPacketSize;
-    mPacket.MsgSerial = BigEndian<std::int16_t>(&mPacket.Bytes[Packet::MsgSerialIndex]);
-    mPacket.MsgId = BigEndian<std::int32_t>(&mPacket.Bytes[Packet::MsgIdIndex]);
-    mPacket.ResCode = BigEndian<std::int32_t>(&mPacket.Bytes[Packet::ResCodeIndex]);
+    runtime::ByteReader header(mPacket.Bytes);
+    mPacket.MsgSerial = header.ReadBigEndian<std::int16_t>();
+    mPacket.MsgId = header.ReadBigEndian<std::int32_t>();
+    mPacket.ResCode = header.ReadBigEndian<std::int32_t>();
     mIsOK = true;
     mState = ParserState::PacketSize;
     return true;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/utility/log.h"
+#include "runtime/bytes.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -31,11 +32,6 @@ constexpr int kLengthSize = 4;
 
 std::array<std::uint8_t, 4> BigEndian(std::uint32_t value) {
     return {std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value)};
-}
-
-std::int32_t ReadBigEndian(const std::uint8_t* bytes) {
-    return static_cast<std::int32_t>(std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
-                                     std::uint32_t(bytes[2]) << 8 | std::uint32_t(bytes[3]));
 }
 
 /// The errors after which a non-blocking socket is simply tried again.
@@ -412,7 +408,7 @@ bool SocketClient::ReceiveStep() {
         mPrefixRead += static_cast<int>(count);
         if (mPrefixRead < kLengthSize) return true;
         mPrefixRead = 0;
-        mPackageLen = ReadBigEndian(mReceiveBytes.data());
+        mPackageLen = runtime::ByteReader(mReceiveBytes).ReadBigEndian<std::int32_t>();
         mReadSize = 0;
         if (mPackageLen < Packet::MinSize || mPackageLen > Packet::MaxSize) {
             PrintError("packet size error: {0}", mPackageLen);

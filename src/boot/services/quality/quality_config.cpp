@@ -1,23 +1,17 @@
 #include "boot/services/quality/quality_config.h"
 
-#include <cctype>
 #include <charconv>
 
 #include "boot/services/config/game_consts.h"
 #include "boot/services/json/json_fields.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "runtime/text.h"
 
 namespace Game {
 namespace {
 
 using JsonFields::Read;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -75,9 +69,9 @@ template <class Entry>
 const Entry* FindByName(const std::vector<Entry>* entries, std::string_view deviceName,
                         std::string Entry::* nameField) {
     if (deviceName.empty() || entries == nullptr || entries->empty()) return nullptr;
-    const auto device = Lower(deviceName);
+    const auto device = runtime::ToLower(deviceName);
     for (const auto& entry : *entries) {
-        if (device.find(Lower(entry.*nameField)) != std::string::npos) return &entry;
+        if (device.find(runtime::ToLower(entry.*nameField)) != std::string::npos) return &entry;
     }
     for (const auto& entry : *entries) {
         if (QualityInfoConfigManager::AdjustHardWare(entry.*nameField, entry.adjust, device)) return &entry;
@@ -199,8 +193,8 @@ std::int32_t QualityInfoConfigManager::GetHardWareVer(std::string_view name) {
 bool QualityInfoConfigManager::AdjustHardWare(std::string_view entryName, std::string_view adjust,
                                               std::string_view deviceName) {
     if (adjust.empty()) return false;
-    const auto entry = Lower(entryName);
-    const auto device = Lower(deviceName);
+    const auto entry = runtime::ToLower(entryName);
+    const auto device = runtime::ToLower(deviceName);
     if (GetHardWareHeadName(entry).find(GetHardWareHeadName(device)) == std::string::npos) return false;
     const auto entryVersion = GetHardWareVer(entry);
     const auto deviceVersion = GetHardWareVer(device);
