@@ -7,6 +7,7 @@
 #include "engine/loop/time.h"
 #include "engine/scene/clone.h"
 #include "presentation/images/file_load_image.h"
+#include "runtime/text.h"
 #include "runtime/type_builder.h"
 
 namespace Game {
@@ -19,8 +20,7 @@ const engine::PropertyId kColor("_Color");
 
 std::optional<int> CellOfName(std::string_view name) {
     if (name.size() < 2) return std::nullopt;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (!digit(name[0]) || !digit(name[1])) return std::nullopt;
+    if (!runtime::IsDigit(name[0]) || !runtime::IsDigit(name[1])) return std::nullopt;
     return (name[0] - '0') * 10 + (name[1] - '0');
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 using JsonFields::Read;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::shared_ptr<ConfQualitySetting> ReadQualitySetting(const runtime::Json& document, const char* name) {
     const auto* json = JsonFields::Object(document, name);
     if (json == nullptr) return nullptr;
@@ -177,14 +175,14 @@ const ConfGPUHardWare* QualityInfoConfigManager::GetGPUHardWareByName(std::strin
 }
 
 std::string QualityInfoConfigManager::GetHardWareHeadName(std::string_view name) {
-    const auto digit = std::ranges::find_if(name, IsDigit);
+    const auto digit = std::ranges::find_if(name, runtime::IsDigit);
     return std::string(name.begin(), digit);
 }
 
 std::int32_t QualityInfoConfigManager::GetHardWareVer(std::string_view name) {
-    const auto first = std::ranges::find_if(name, IsDigit);
+    const auto first = std::ranges::find_if(name, runtime::IsDigit);
     if (first == name.end()) return 0;
-    const auto last = std::find_if_not(first, name.end(), IsDigit);
+    const auto last = std::find_if_not(first, name.end(), runtime::IsDigit);
     std::int32_t version = 0;
     const auto [end, error] = std::from_chars(&*first, &*first + (last - first), version);
     return error == std::errc() ? version : 0;
