@@ -48,12 +48,6 @@ constexpr float kBoundNear = -12;
 constexpr float kBoundFar = 14;
 const Vector3 kRig(0, kGround + kCameraHeight, -26);
 
-std::shared_ptr<engine::Material> Paint(const Color& color) {
-    auto material = engine::Material::Of(engine::shaders::kLit);
-    material->SetColor("_Color", color);
-    return material;
-}
-
 /// One body of the city, with the shared mesh of its shape.
 engine::Ref<Node> Body(const std::string& name, engine::Ref<Node> parent, const std::shared_ptr<engine::Mesh>& mesh,
                        const std::shared_ptr<engine::Material>& material, const Vector3& position,

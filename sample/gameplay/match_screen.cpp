@@ -48,12 +48,6 @@ constexpr int kNameLayer = 21;
 /// The stream's time stamps count tenths of a second.
 constexpr float kStampsPerSecond = 10;
 
-std::shared_ptr<engine::Material> Paint(const Color& color, std::string_view shader = engine::shaders::kLit) {
-    auto material = engine::Material::Of(shader);
-    material->SetColor("_Color", color);
-    return material;
-}
-
 const std::shared_ptr<engine::Mesh>& CubeMesh() {
     static const auto cube = std::make_shared<engine::Mesh>(engine::shapes::Cube());
     return cube;

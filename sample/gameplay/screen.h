@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
+#include "engine/render/shader.h"
 #include "engine/scene/node.h"
 #include "runtime/task.h"
+
+namespace engine {
+class Material;
+}
 
 namespace Demo {
 
@@ -41,6 +47,10 @@ engine::Ref<engine::Node> Build(const std::string& name, engine::Node& parent);
 
 /// The node at that path below `root`; fails if the template lacks it.
 [[nodiscard]] engine::Node& Part(engine::Node& root, const std::string& path);
+
+/// A new material of the shader, in one colour.
+[[nodiscard]] std::shared_ptr<engine::Material> Paint(const engine::Color& color,
+                                                      std::string_view shader = engine::shaders::kLit);
 
 /// Moves the mouse to the middle of a widget and clicks it, a frame for each step, as a person would.
 runtime::Task<> ClickOn(const engine::Node& widget);

@@ -3,6 +3,7 @@
 #include "core/loading/asset_loader.h"
 #include "engine/loop/time.h"
 #include "engine/loop/wait.h"
+#include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_rect.h"
@@ -36,6 +37,12 @@ engine::Node& Part(engine::Node& root, const std::string& path) {
     const auto part = root.Find(path);
     if (!part) throw runtime::IoError("The template " + root.Name() + " has no \"" + path + "\".");
     return *part;
+}
+
+std::shared_ptr<engine::Material> Paint(const engine::Color& color, std::string_view shader) {
+    auto material = engine::Material::Of(shader);
+    material->SetColor("_Color", color);
+    return material;
 }
 
 runtime::Task<> ClickOn(const engine::Node& widget) {
