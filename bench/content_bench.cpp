@@ -14,6 +14,7 @@
 #include "packing/content_packer.h"
 #include "runtime/text.h"
 #include "support/figure.h"
+#include "support/temporary_folder.h"
 
 namespace {
 using namespace zorn::asset;
@@ -85,7 +86,6 @@ public:
 
     BundleCycles(const BundleCycles&) = delete;
     BundleCycles& operator=(const BundleCycles&) = delete;
-    ~BundleCycles() { fs::remove_all(mFolder); }
 
     /// Counts what the manifest's bundles need, loads every asset and releases them all, in frames.
     void Run(bool many) {
@@ -106,7 +106,7 @@ private:
         while (!done()) mLongestFrame = std::max(mLongestFrame, bench::SecondsOf(engine::RunFrame));
     }
 
-    fs::path mFolder = fs::temp_directory_path() / fmt::format("zorn-bench-{}", getpid());
+    support::TemporaryFolder mFolder;
     std::vector<std::string> mFew;
     std::vector<std::string> mMany;
     double mLongestFrame = 0;

@@ -17,6 +17,7 @@
 #include "runtime/files.h"
 #include "support/figure.h"
 #include "support/processes.h"
+#include "support/temporary_folder.h"
 
 namespace {
 using namespace zorn::asset;
@@ -47,8 +48,9 @@ events {{ worker_connections 1024; }}
 http {{ access_log off; sendfile on; keepalive_requests 100000;
        server {{ listen 127.0.0.1:{1}; root {0}/www; }} }}
 )",
-                                                                 mFolder.string(), mPort));
-        mPid = support::Spawn({"/usr/sbin/nginx", "-c", (mFolder / "nginx.conf").string(), "-p", mFolder.string()});
+                                                                 mFolder.Path().string(), mPort));
+        mPid =
+            support::Spawn({"/usr/sbin/nginx", "-c", (mFolder / "nginx.conf").string(), "-p", mFolder.Path().string()});
         while (!support::AcceptsOnLoopback(mPort)) usleep(1000);
     }
 
@@ -58,16 +60,15 @@ http {{ access_log off; sendfile on; keepalive_requests 100000;
     ~StaticServer() {
         kill(mPid, SIGTERM);
         waitpid(mPid, nullptr, 0);
-        fs::remove_all(mFolder);
     }
 
     [[nodiscard]] static std::string Name(int index) { return fmt::format("file{}.bin", index); }
     [[nodiscard]] std::string Base() const { return fmt::format("http://127.0.0.1:{}/", mPort); }
     [[nodiscard]] const std::vector<std::int64_t>& Sizes() const { return mSizes; }
-    [[nodiscard]] const fs::path& Folder() const { return mFolder; }
+    [[nodiscard]] const fs::path& Folder() const { return mFolder.Path(); }
 
 private:
-    fs::path mFolder = fs::temp_directory_path() / fmt::format("zorn-bench-serve-{}", getpid());
+    support::TemporaryFolder mFolder;
     int mPort = support::FreeLoopbackPort();
     pid_t mPid = 0;
     std::vector<std::int64_t> mSizes;
