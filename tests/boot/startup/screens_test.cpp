@@ -29,7 +29,9 @@ struct Footprint {
     std::size_t bundles = 0;
     std::size_t graphicsObjects = 0;
     std::size_t threads = 0;
+    /// Files, pipes and the like; sockets apart, since connections kept open for reuse come and go.
     std::size_t descriptors = 0;
+    std::size_t sockets = 0;
     std::size_t heapBytes = 0;
 };
 
@@ -50,7 +52,11 @@ Footprint Measure(support::LoopbackServer& server) {
     footprint.bundles = zorn::asset::Bundle::AssetBundles().size();
     footprint.graphicsObjects = engine::HeldGraphicsObjects();
     footprint.threads = EntriesIn("/proc/self/task");
-    footprint.descriptors = EntriesIn("/proc/self/fd");
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        const auto target = fs::read_symlink(entry.path(), unreadable).string();
+        ++(target.starts_with("socket:") ? footprint.sockets : footprint.descriptors);
+    }
     // Ours alone: the software renderer's caches of compiled state grow and shrink on their own.
     footprint.heapBytes = support::LiveHeapBytes();
     return footprint;
@@ -101,6 +107,8 @@ TEST(Screens, LeaveNothingBehindWhenEachIsOpenedAndClosedFiftyTimes) {
         EXPECT_EQ(after.graphicsObjects, before.graphicsObjects);
         EXPECT_EQ(after.threads, before.threads);
         EXPECT_EQ(after.descriptors, before.descriptors);
+        // The client keeps up to 32 connections for reuse, and this process is also the server at their other end.
+        EXPECT_LE(after.sockets, before.sockets + 2 * 32);
         EXPECT_LT(after.heapBytes, before.heapBytes + (1U << 20U)) << before.heapBytes;
     }
 }
