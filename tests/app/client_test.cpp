@@ -1,7 +1,10 @@
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -10,12 +13,17 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "content/versions/encrypted_header.h"
 #include "engine/assets/bundle_file.h"
+#include "engine/device/preferences.h"
+#include "engine/device/typed_preferences.h"
 #include "packing/content_packer.h"
+#include "presentation/localization/lang_key.h"
+#include "presentation/localization/localizer.h"
 #include "runtime/files.h"
 #include "support/loopback_server.h"
 #include "support/processes.h"
@@ -92,12 +100,72 @@ int RunProgram(const std::vector<std::string>& arguments, const fs::path& output
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+/// The moments at which a test kills the client, drawn evenly from `from` to `to`: ZORN_KILL_MOMENTS of them
+/// (`fallback` by default), beginning with the ZORN_KILL_FROM-th draw of the seeded sequence, so that a long run can be
+/// shared among several processes, each with draws of its own.
+std::vector<std::chrono::microseconds> KillMoments(std::chrono::microseconds from, std::chrono::microseconds to,
+                                                   int fallback) {
+    const auto setting = [](const char* name, int otherwise) {
+        const char* value = std::getenv(name);
+        return value ? std::stoi(value) : otherwise;
+    };
+    const int skipped = setting("ZORN_KILL_FROM", 0);
+    const int count = setting("ZORN_KILL_MOMENTS", fallback);
+    std::mt19937 random(20261229);
+    std::uniform_int_distribution<std::int64_t> draw(from.count(), to.count());
+    for (int i = 0; i < skipped; ++i) (void)draw(random);
+    std::vector<std::chrono::microseconds> moments;
+    for (int i = 0; i < count; ++i) moments.emplace_back(draw(random));
+    return moments;
+}
+
+/// Every file below `folder` but the temporaries of a replacement, by its path there, with its bytes.
+std::map<std::string, runtime::Bytes> FilesBelow(const fs::path& folder) {
+    std::map<std::string, runtime::Bytes> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() != ".tmp")
+            files[fs::relative(entry.path(), folder).string()] = runtime::ReadFile(entry.path());
+    }
+    return files;
+}
+
+/// The newest time at which a file below `folder` was written.
+std::chrono::system_clock::time_point LastWritten(const fs::path& folder) {
+    std::chrono::system_clock::time_point last;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) last = std::max(last, std::chrono::file_clock::to_sys(entry.last_write_time()));
+    }
+    return last;
+}
+
+/// The rows of a preference file as they are on disk, by name and type; none for a file that cannot be read.
+std::map<std::pair<std::string, int>, runtime::Bytes> StoredEntries(const fs::path& path) {
+    std::map<std::pair<std::string, int>, runtime::Bytes> entries;
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* rows = nullptr;
+        if (sqlite3_prepare_v2(connection, "SELECT name, type, value FROM entries", -1, &rows, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                const auto* value = static_cast<const std::uint8_t*>(sqlite3_column_blob(rows, 2));
+                entries[{reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)), sqlite3_column_int(rows, 1)}] =
+                    runtime::Bytes(value, value + sqlite3_column_bytes(rows, 2));
+            }
+        }
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(connection);
+    return entries;
+}
+
 /// The sample's client in a data folder of its own, with a copy of the package whose endpoints lead to `server`.
 class Client : public testing::Test {
 protected:
     Client() {
         fs::copy(kSample / "package", package, fs::copy_options::recursive);
         server.ServeFolder("/Client/Android/", serverContent);
+        server.ServeFolder("/Models/", kSample / "server/Models");
+        server.ServeFolder("/Match/", kSample / "server/Match");
         fs::copy(kSample / "server/Client/Android", serverContent, fs::copy_options::recursive);
         PointAt(server.Url(""));
     }
@@ -124,6 +192,28 @@ protected:
         run.exitCode = RunProgram(command, output, limit);
         run.log = runtime::ReadTextFile(output);
         return run;
+    }
+
+    /// Runs the client to the end of `screen` as Start does, and tells how long after its start its log first showed
+    /// `text`, if it did.
+    [[nodiscard]] std::pair<ClientRun, std::optional<std::chrono::microseconds>> StartWatching(
+        const std::string& screen, std::string_view text) const {
+        const auto output = folder / "output.txt";
+        std::atomic<bool> ended = false;
+        std::optional<std::chrono::microseconds> seen;
+        const auto begin = std::chrono::steady_clock::now();
+        std::thread watcher([&] {
+            for (; !ended && !seen; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+                if (runtime::FileExists(output) && runtime::ReadTextFile(output).find(text) != std::string::npos) {
+                    seen =
+                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+                }
+            }
+        });
+        auto run = Start(screen);
+        ended = true;
+        watcher.join();
+        return {std::move(run), seen};
     }
 
     /// Packs the sample's second version again, with `change` made to its files, as a newer version on the server.
@@ -251,19 +341,108 @@ TEST_F(Client, ReachesTheModuleAfterBeingKilledAnywhereInAnUpdate) {
     ASSERT_EQ(Start().exitCode, 0);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
 
-    const char* moments = std::getenv("ZORN_KILL_MOMENTS");
-    const int count = moments ? std::stoi(moments) : 12;
-    std::mt19937 random(20261229);
-    for (int i = 0; i < count; ++i) {
+    for (const auto moment : KillMoments({}, whole, 12)) {
         fs::remove_all(data);
         fs::copy(updated, data, fs::copy_options::recursive);
-        const std::chrono::microseconds moment(std::uniform_int_distribution<std::int64_t>(0, whole.count())(random));
         SCOPED_TRACE(std::to_string(moment.count()) + " us");
         (void)Start("menu", moment);
 
         const auto run = Start();
         ASSERT_EQ(run.exitCode, 0) << run.log;
         EXPECT_TRUE(run.Shows({"module 1.0 has started."}) || run.Shows({"module 2.0 has started."})) << run.log;
+    }
+}
+
+TEST_F(Client, BuildsThePlayersAfterBeingKilledWhileItDownloadsThem) {
+    // The key of the sample's model sections, as its content was made with it.
+    setenv("ZORN_SECTION_KEY", "5a3c0ffee15ba11d", 0);
+    ASSERT_EQ(Start().exitCode, 0);
+    const fs::path updated = folder / "updated";
+    fs::copy(data, updated, fs::copy_options::recursive);
+
+    // The kills fall between the screen's opening and the last model's arrival on disk.
+    const auto begin = std::chrono::system_clock::now();
+    const auto [first, opened] = StartWatching("match", "Screen match is open.");
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    ASSERT_TRUE(opened) << first.log;
+    const auto stored = std::chrono::duration_cast<std::chrono::microseconds>(LastWritten(data / "Models") - begin);
+    // A model on disk is served from there on the next start, so it has to be the whole file.
+    const auto served = FilesBelow(kSample / "server/Models");
+    const auto expectWholeModels = [&] {
+        for (const auto& [path, bytes] : FilesBelow(data / "Models")) {
+            const auto original = served.find(path);
+            ASSERT_NE(original, served.end()) << path;
+            EXPECT_EQ(bytes, original->second) << path;
+        }
+    };
+    ASSERT_FALSE(FilesBelow(data / "Models").empty());
+    expectWholeModels();
+
+    for (const auto moment : KillMoments(*opened, std::max(stored, *opened), 3)) {
+        fs::remove_all(data);
+        fs::copy(updated, data, fs::copy_options::recursive);
+        SCOPED_TRACE(std::to_string(moment.count()) + " us");
+        (void)Start("match", moment);
+        expectWholeModels();
+
+        const auto run = Start("match");
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_TRUE(run.Shows({"module 1.0 has started.", "Screen match did its job."})) << run.log;
+    }
+}
+
+TEST_F(Client, KeepsItsPreferencesAfterBeingKilledWhileItSavesThem) {
+    ASSERT_EQ(Start().exitCode, 0);
+    // A player's earlier choices, of each kind that the stores hold, beside those of the client's own.
+    {
+        engine::Preferences plain(data);
+        plain.SetInt("Sample.Goals", 7);
+        plain.SetString("Sample.Club", "Reds");
+        ASSERT_TRUE(plain.Save());
+        engine::TypedPreferences typed(data);
+        ASSERT_TRUE(typed.Set("Sample.Volume", 0.25F));
+        ASSERT_TRUE(typed.Set<std::string>("Sample.Token", "kept to itself", true));
+        ASSERT_TRUE(typed.Save());
+    }
+    // The services screen saves each language that it switches to.
+    ASSERT_EQ(Start("services").exitCode, 0);
+    const auto language = std::pair(std::string(I18n::Localizer::kSettingKey), 1);
+    const std::map<std::string, std::map<std::pair<std::string, int>, runtime::Bytes>> earlier = {
+        {"preferences.db", StoredEntries(data / "preferences.db")},
+        {"typed_preferences.db", StoredEntries(data / "typed_preferences.db")}};
+    ASSERT_TRUE(earlier.at("preferences.db").contains(language));
+    const fs::path saved = folder / "saved";
+    fs::copy(data, saved, fs::copy_options::recursive);
+
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_EQ(Start("services").exitCode, 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+
+    for (const auto moment : KillMoments({}, whole, 4)) {
+        fs::remove_all(data);
+        fs::copy(saved, data, fs::copy_options::recursive);
+        SCOPED_TRACE(std::to_string(moment.count()) + " us");
+        (void)Start("services", moment);
+
+        // What the next start finds: every earlier entry as it was, but the language, which may be any of them.
+        for (const auto& [file, entries] : earlier) {
+            const auto now = StoredEntries(data / file);
+            for (const auto& [key, value] : entries) {
+                const auto found = now.find(key);
+                ASSERT_NE(found, now.end()) << file << ": " << key.first;
+                if (key == language) {
+                    EXPECT_THAT(I18n::LangKey::LangList, testing::Contains(runtime::AsText(found->second)));
+                } else {
+                    EXPECT_EQ(found->second, value) << file << ": " << key.first;
+                }
+            }
+        }
+        EXPECT_EQ(engine::TypedPreferences(data).Get<std::string>("Sample.Token", "", true), "kept to itself");
+
+        const auto run = Start("services");
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_TRUE(run.Shows({"module 1.0 has started.", "Screen services did its job."})) << run.log;
+        EXPECT_FALSE(run.Shows({"Cannot use the preferences"})) << run.log;
     }
 }
 
