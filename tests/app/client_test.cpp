@@ -508,21 +508,28 @@ TEST_F(Client, UpdatesFromNginxOverTls) {
                          folder / "openssl.txt", std::chrono::seconds(60)),
               0);
     const int port = support::FreeLoopbackPort();
+    // Its scratch folders go into ours too: the built-in ones are the system's, which a user other than root cannot
+    // make, and then the server does not start.
+    std::string scratch;
+    for (const auto* kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
+        scratch += std::string(kind) + "_temp_path " + (folder / kind).string() + "; ";
     runtime::ReplaceFile(folder / "nginx.conf",
                          "daemon off; master_process off; worker_processes 1;\n"
                          "pid " +
                              (folder / "nginx.pid").string() + "; error_log " + (folder / "nginx.log").string() +
                              ";\nevents { worker_connections 64; }\n"
-                             "http { access_log off; types { application/json json; }\n"
-                             "  server { listen 127.0.0.1:" +
-                             std::to_string(port) +
+                             "http { access_log off; types { application/json json; }\n  " +
+                             scratch + "\n  server { listen 127.0.0.1:" + std::to_string(port) +
                              " ssl;\n"
                              "    ssl_certificate " +
                              certificate.string() + "; ssl_certificate_key " + key.string() +
                              ";\n    location /Client/Android/ { alias " + serverContent.string() + "/; } } }\n");
     const pid_t nginx =
         support::Spawn({"/usr/sbin/nginx", "-c", (folder / "nginx.conf").string(), "-p", folder.Path().string()});
-    while (!support::AcceptsOnLoopback(port)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!support::AcceptsOnLoopback(port)) {
+        ASSERT_EQ(waitpid(nginx, nullptr, WNOHANG), 0) << runtime::ReadTextFile(folder / "nginx.log");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     PointAt("https://127.0.0.1:" + std::to_string(port));
 
     clientOptions = {"--certificates", certificate.string()};
