@@ -135,7 +135,8 @@ engine::Ref<engine::Camera> BuildAudience(engine::Ref<Node> world) {
     const Color skins[] = {{0.93F, 0.76F, 0.62F, 1}, {0.72F, 0.52F, 0.38F, 1}, {0.45F, 0.3F, 0.2F, 1}};
     for (int cell = 0; cell < 64; ++cell) {
         const auto fan = Node::Create(fmt::format("{:02}_fan", cell), rig);
-        const float base = static_cast<float>(cell / 16) * 2 - 3.8F;
+        const int row = cell / 16;
+        const float base = static_cast<float>(row) * 2 - 3.8F;
         fan->SetLocalPosition({static_cast<float>(cell % 16) * 2 - 15, base, 0});
         const auto cheer = fan->AddComponent<Cheer>();
         cheer->phase = static_cast<float>(cell * 37 % 11);

@@ -20,7 +20,8 @@ std::pair<std::string, std::string> ParseManifest(const std::string& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a mistake in declaring the options escapes: every error of a run is caught below.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app("Turns a folder of assets into bundles, manifests and the version file \"versions.json\".",
                  "zorn-pack");
     std::string source;

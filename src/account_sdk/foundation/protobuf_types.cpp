@@ -12,9 +12,10 @@ constexpr std::int32_t kMember = 4;
 
 template <class Case>
 std::byte* NewOneOf(Case selected, std::int32_t memberSize) {
-    std::byte* block = NewBlock(kMember + memberSize);
+    const std::int64_t size = std::int64_t{kMember} + memberSize;
+    std::byte* block = NewBlock(size);
     if (!block) return nullptr;
-    std::memset(block, 0, static_cast<std::size_t>(kMember + memberSize));
+    std::memset(block, 0, static_cast<std::size_t>(size));
     Bridge<Case>::Write(selected, block);
     return block;
 }

@@ -73,11 +73,9 @@ std::string StringExtensions::Nicify(std::string_view s) {
             nice += ' ';
             continue;
         }
-        if (c != ' ' && IsUpper(c) && p != '_' && p != ' ') {
-            nice += ' ';
-        } else if (c != ' ' && !IsUpper(c) && runtime::IsDigit(c) && p != ' ' && p != '_' && !runtime::IsDigit(p)) {
-            nice += ' ';
-        }
+        // A word starts at a capital, and a number at its first digit.
+        const bool starts = IsUpper(c) || (runtime::IsDigit(c) && !runtime::IsDigit(p));
+        if (starts && p != ' ' && p != '_') nice += ' ';
         nice += c;
     }
     return nice;
@@ -170,7 +168,7 @@ std::string BytesExpand::ToStr(runtime::ByteView bytes, int index, int count) {
 
 void BytesExpand::WriteTo(std::span<std::uint8_t> bytes, int offset, std::uint32_t num) {
     if (offset < 0 || std::size_t(offset) + 4 > bytes.size()) throw runtime::RangeError("The number does not fit.");
-    for (int i = 0; i < 4; ++i) bytes[std::size_t(offset + i)] = std::uint8_t(num >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i) bytes[std::size_t(offset) + i] = std::uint8_t(num >> (8 * i));
 }
 
 }  // namespace Zorn::Core

@@ -142,7 +142,7 @@ void Sequencer::Evaluate() {
                     return mTime >= clip.start && mTime < clip.start + clip.duration;
                 }));
                 break;
-            case Sequence::TrackKind::Signal: break;
+            case Sequence::TrackKind::Signal:
             case Sequence::TrackKind::Custom: break;
         }
     }

@@ -76,7 +76,7 @@ Ref(T*) -> Ref<T>;
 }  // namespace engine
 
 template <class T>
-struct std::hash<engine::Ref<T>> {
+struct std::hash<engine::Ref<T>> {  // NOLINT(cert-dcl58-cpp): a specialisation for our type is allowed
     std::size_t operator()(const engine::Ref<T>& ref) const { return static_cast<std::size_t>(ref.InstanceId()); }
 };
 

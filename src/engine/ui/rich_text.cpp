@@ -45,6 +45,7 @@ std::optional<Color> ReadColor(std::string_view text) {
 std::optional<float> ReadSize(std::string_view text, float whole) {
     float size = 0;
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars is given the end
     const char* rest = std::from_chars(text.data(), end, size).ptr;
     if (rest != end && *rest == '%') size *= whole / 100;
     return size > 0 && size <= kLargestSize ? std::optional(size) : std::nullopt;

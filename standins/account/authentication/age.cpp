@@ -139,12 +139,13 @@ void ostra_authentication_AgeComplianceService_checkGeoRequirements(Handle servi
                                                                     Routine2 routine, GroupId group, Pointer callback) {
     Safely([&] {
         const auto country = TakeText(defaultCountry);
+        Service::GeoRequirements requirements;
+        requirements.minLegalRegAge = kAdultAge;
+        requirements.minLegalContactAge = 16;
+        requirements.minAgeWithConsent = std::to_string(kAdultAge);
+        requirements.country = country.empty() ? "US" : country;
         Service::GeoRequirementsResponse response;
-        response.geoRequirements.emplace();
-        response.geoRequirements->minLegalRegAge = kAdultAge;
-        response.geoRequirements->minLegalContactAge = 16;
-        response.geoRequirements->minAgeWithConsent = std::to_string(kAdultAge);
-        response.geoRequirements->country = country.empty() ? "US" : country;
+        response.geoRequirements = std::move(requirements);
         Complete(HubOf(service), group, routine, callback,
                  [response] { return std::make_tuple(Give(std::optional(response)), Give(Outcome())); });
     });

@@ -82,6 +82,7 @@ public:
         return Set(name, std::move(value), encrypted);
     }
 
+    // NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which cannot be put in parentheses
 #define ZORN_PREFS_DICT(Suffix, T)                                                                     \
     [[nodiscard]] static Map<T> GetDictString##Suffix(std::string_view name, bool encrypted = false) { \
         return Get<Map<T>>(name, {}, encrypted);                                                       \
@@ -93,6 +94,7 @@ public:
     static void DeleteDictString##Suffix(std::string_view name, bool encrypted = false) {              \
         Delete<Map<T>>(name, encrypted);                                                               \
     }
+    // NOLINTEND(bugprone-macro-parentheses)
     ZORN_PREFS_DICT(String, std::string)
     ZORN_PREFS_DICT(Int, std::int32_t)
     ZORN_PREFS_DICT(Float, float)
