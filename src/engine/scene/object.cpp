@@ -47,10 +47,12 @@ void DestroyLater(Ref<Object> object, float delay) {
 }
 
 void detail::CollectDestroyed() {
-    auto& [condemned, buried] = runtime::Immortal<Graveyard>();
+    auto& graveyard = runtime::Immortal<Graveyard>();
     // Hooks and destructors add to both lists while they are worked through.
+    auto& condemned = graveyard.condemned;
     for (std::size_t i = 0; i < condemned.size(); ++i) DestroyNow(condemned[i]);
     condemned.clear();
+    auto& buried = graveyard.buried;
     for (std::size_t i = 0; i < buried.size(); ++i) std::exchange(buried[i], nullptr).reset();
     buried.clear();
 }
