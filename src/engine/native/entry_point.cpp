@@ -19,6 +19,7 @@ std::filesystem::path FindOwnFolder() {
 void* OpenLibrary(std::string_view name) {
     const auto path = FindOwnFolder() / fmt::format("lib{}.so", name);
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): glibc keeps dlerror's message for each thread
     if (!library) throw LibraryNotFoundError(fmt::format("Cannot load the native library '{}': {}", name, dlerror()));
     return library;
 }

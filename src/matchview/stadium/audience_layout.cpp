@@ -50,6 +50,8 @@ void DreyAudienceAutoPos::LayoutRows() {
     std::size_t count = 0;
     for (int row = 0; row < rowNumber; ++row) {
         const int size = RowSize(row);
+        // The figure at the middle, or just past it in an even row, stands at the centre.
+        const int middle = size / 2;
         for (int j = 0; j < size; ++j, ++count) {
             if (count == _allObjList.size()) {
                 _allObjList.push_back(engine::Node::Create("figure", GetNode()));
@@ -59,7 +61,7 @@ void DreyAudienceAutoPos::LayoutRows() {
             const int cell = random.Range(0, cells);
             figure->SetName(fmt::format("{:02}_ShowSprite_{}_{}_{}", cell, count, row, j));
             const auto share = static_cast<float>(j) / static_cast<float>(size);
-            figure->SetLocalPlacement({static_cast<float>(j - size / 2) * gapValue.x,
+            figure->SetLocalPlacement({static_cast<float>(j - middle) * gapValue.x,
                                        static_cast<float>(row) * gapValue.y, static_cast<float>(row) * gapValue.z},
                                       engine::Euler(glm::mix(beginRotation, endRotation, share)), showScaleVec3);
             auto& renderer = _allSprList[count];
