@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -68,7 +69,8 @@ std::vector<std::string> Resolve(const std::string& host) {
 
 int MakeSocket(int family) {
     const int socket = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
-    if (socket < 0) throw runtime::IoError(fmt::format("Cannot make a socket: {}", std::strerror(errno)));
+    if (socket < 0)
+        throw runtime::IoError(fmt::format("Cannot make a socket: {}", std::generic_category().message(errno)));
     const int receiveSize = SocketClient::DEFAULT_RECEIVE_SIZE;
     const int sendSize = SocketClient::DEFAULT_SEND_SIZE;
     const timeval timeout{.tv_sec = kTimeoutMilliseconds / 1000, .tv_usec = 0};
@@ -272,7 +274,7 @@ void SocketClient::StopWorkers() {
 
 void SocketClient::CloseSocket() {
     const int socket = mSocket.exchange(-1);
-    if (socket >= 0 && ::close(socket) != 0) PrintError(runtime::Value(std::string(std::strerror(errno))));
+    if (socket >= 0 && ::close(socket) != 0) PrintError(runtime::Value(std::generic_category().message(errno)));
 }
 
 bool SocketClient::IsConnected() const {
@@ -331,7 +333,7 @@ bool SocketClient::FlushSendBuffer(int socket) {
             if (count == 0) {
                 PrintError(runtime::Value("send msg failed!"));
             } else if (const int error = errno; !IsTransient(error)) {
-                PrintError("send msg failed : {0}", std::string(std::strerror(error)));
+                PrintError("send msg failed : {0}", std::generic_category().message(error));
                 PrintError("Socket EndSend Exception, ErrorCode = {0}, SocketErrorCode = {1}", error, ErrorName(error));
                 SetConnectState(EClientConnectState::SocketError);
             }
@@ -441,7 +443,7 @@ bool SocketClient::ReceiveError(int error) {
         return true;
     }
     SetConnectState(EClientConnectState::SocketError);
-    PrintError("receive msg failed : {0}", std::string(std::strerror(error)));
+    PrintError("receive msg failed : {0}", std::generic_category().message(error));
     PrintError("Socket EndReceive Exception, ErrorCode = {0}, SocketErrorCode = {1}", error, ErrorName(error));
     PrintError(runtime::Value("Socket fatal exception, disconnect..."));
     return false;

@@ -1,7 +1,8 @@
 #include "engine/device/installation_key.h"
 
-#include <cstring>
+#include <limits>
 #include <memory>
+#include <system_error>
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
@@ -24,6 +25,13 @@ void Check(int result) {
     if (result != 1) throw runtime::InvalidOperationError("The cipher failed.");
 }
 
+/// OpenSSL counts bytes in an int; a longer input would be cut short without a word.
+int Length(std::size_t size) {
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw runtime::RangeError("The data is too long for the cipher.");
+    return static_cast<int>(size);
+}
+
 /// Runs `input` through a new cipher into `output`, leaving only the tag to be dealt with.
 Cipher Transform(Direction direction, runtime::ByteView key, runtime::ByteView nonce, std::string_view label,
                  runtime::ByteView input, std::uint8_t* output) {
@@ -31,8 +39,8 @@ Cipher Transform(Direction direction, runtime::ByteView key, runtime::ByteView n
     int count = 0;
     Check(EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data(),
                             direction == Direction::Encrypt));
-    Check(EVP_CipherUpdate(cipher.get(), nullptr, &count, runtime::AsBytes(label).data(), std::ssize(label)));
-    if (!input.empty()) Check(EVP_CipherUpdate(cipher.get(), output, &count, input.data(), std::ssize(input)));
+    Check(EVP_CipherUpdate(cipher.get(), nullptr, &count, runtime::AsBytes(label).data(), Length(label.size())));
+    if (!input.empty()) Check(EVP_CipherUpdate(cipher.get(), output, &count, input.data(), Length(input.size())));
     return cipher;
 }
 
@@ -55,7 +63,7 @@ void WritePrivateFile(const std::filesystem::path& path, runtime::ByteView bytes
     if (written) return;
 
     if (file >= 0) unlink(temporary.c_str());
-    throw runtime::IoError(fmt::format("Cannot write {}: {}", path.string(), std::strerror(reason)));
+    throw runtime::IoError(fmt::format("Cannot write {}: {}", path.string(), std::generic_category().message(reason)));
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ InstallationKey::InstallationKey(const std::filesystem::path& path) {
         std::ranges::copy(stored, mKey.begin());
         return;
     }
-    Check(RAND_priv_bytes(mKey.data(), std::ssize(mKey)));
+    Check(RAND_priv_bytes(mKey.data(), Length(mKey.size())));
     WritePrivateFile(path, mKey);
 }
 

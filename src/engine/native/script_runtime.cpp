@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <memory>
+#include <system_error>
 
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -56,11 +56,14 @@ void RequireSharedObject(runtime::ByteView bytes) {
     }
 }
 
+/// What the last failed call of this thread says in errno.
+std::string LastError() { return std::generic_category().message(errno); }
+
 void WriteAll(int descriptor, runtime::ByteView bytes) {
     while (!bytes.empty()) {
         const auto written = write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) throw ModuleLoadError(fmt::format("Cannot hold the gameplay module: {}", strerror(errno)));
+        if (written <= 0) throw ModuleLoadError(fmt::format("Cannot hold the gameplay module: {}", LastError()));
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
 }
@@ -77,10 +80,11 @@ const runtime::Module& LoadModule(runtime::ByteView bytes) {
 
     PendingLoad load;
     load.descriptor = memfd_create("gameplay-module", MFD_CLOEXEC);
-    if (load.descriptor < 0) throw ModuleLoadError(fmt::format("Cannot hold the gameplay module: {}", strerror(errno)));
+    if (load.descriptor < 0) throw ModuleLoadError(fmt::format("Cannot hold the gameplay module: {}", LastError()));
     WriteAll(load.descriptor, bytes);
     const auto path = fmt::format("/proc/self/fd/{}", load.descriptor);
     load.library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): glibc keeps dlerror's message for each thread
     if (!load.library) throw ModuleLoadError(fmt::format("The gameplay module does not load: {}", dlerror()));
 
     const auto* version = Find<const std::uint32_t>(load.library, module_symbols::kInterfaceVersion);
