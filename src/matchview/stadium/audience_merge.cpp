@@ -28,8 +28,9 @@ std::optional<engine::MeshData> DreyAudienceAutoMerge::CreateQuad(int cell) cons
     if (cell < 0 || cell > texRowNum * texLineNum - 1 || texLineNum <= 0 || texRowNum <= 0) return std::nullopt;
     const float width = 1.0F / static_cast<float>(texLineNum);
     const float height = 1.0F / static_cast<float>(texRowNum);
+    const int row = cell / texLineNum;
     const float u = static_cast<float>(cell % texLineNum) / static_cast<float>(texLineNum);
-    const float v = static_cast<float>(cell / texLineNum) / static_cast<float>(texRowNum);
+    const float v = static_cast<float>(row) / static_cast<float>(texRowNum);
     engine::MeshData quad;
     quad.positions = {{0, 0, 0}, {texWidth, 0, 0}, {texWidth, texHeight, 0}, {0, texHeight, 0}};
     quad.uv = {{u, v}, {u + width, v}, {u + width, v + height}, {u, v + height}};
