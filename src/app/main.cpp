@@ -25,7 +25,8 @@ std::optional<engine::Vector2Int> ParseSize(const std::string& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a mistake in declaring the options escapes: the client catches and reports every error of a run.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     zorn::app::ClientOptions options;
     std::string size;
 

@@ -136,10 +136,9 @@ float MathfUtils::Sqrt(float w) {
     if (std::isinf(w)) return w;
     // The smallest inputs would start from 0.
     float a = w * 0.25F > 0 ? w * 0.25F : w;
-    float r = a;
     double lastDiff = std::numeric_limits<double>::infinity();
     while (true) {
-        r = (a + w / a) * 0.5F;
+        const float r = (a + w / a) * 0.5F;
         const double diff = std::abs(static_cast<double>(r) - static_cast<double>(w / a));
         a = r;
         // In 32-bit floats the difference may never get under the bound: stop once it no longer shrinks.
