@@ -25,9 +25,12 @@
 #include "presentation/localization/lang_key.h"
 #include "presentation/localization/localizer.h"
 #include "runtime/files.h"
+#include "support/address_space.h"
 #include "support/loopback_server.h"
+#include "support/pixels.h"
 #include "support/processes.h"
 #include "support/temporary_folder.h"
+#include "support/virtual_display.h"
 
 extern char** environ;
 
@@ -66,9 +69,8 @@ struct ClientRun {
     }
 };
 
-/// Runs a program to its end, with its output in `output`. A program that takes longer than `limit` is killed, as
-/// it is at `limit` on purpose.
-int RunProgram(const std::vector<std::string>& arguments, const fs::path& output, std::chrono::microseconds limit) {
+/// Starts a program with its output in `output`, and leaves it running.
+pid_t StartProgram(const std::vector<std::string>& arguments, const fs::path& output) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -81,7 +83,12 @@ int RunProgram(const std::vector<std::string>& arguments, const fs::path& output
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("Cannot start " + arguments.front());
+    return child;
+}
 
+/// Waits for a program's end and gives its exit code. A program that takes longer than `limit` is killed, as it is at
+/// `limit` on purpose.
+int AwaitExit(pid_t child, std::chrono::microseconds limit) {
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
@@ -156,6 +163,11 @@ std::map<std::pair<std::string, int>, runtime::Bytes> StoredEntries(const fs::pa
     }
     sqlite3_close(connection);
     return entries;
+}
+
+/// Runs a program to its end, with its output in `output`; see AwaitExit.
+int RunProgram(const std::vector<std::string>& arguments, const fs::path& output, std::chrono::microseconds limit) {
+    return AwaitExit(StartProgram(arguments, output), limit);
 }
 
 /// The sample's client in a data folder of its own, with a copy of the package whose endpoints lead to `server`.
@@ -573,6 +585,174 @@ TEST_F(Client, EndsAHeadlessRunThatWouldWaitForAnAnswer) {
     const auto run = Start();
     EXPECT_EQ(run.exitCode, 3) << run.log;
     EXPECT_TRUE(run.Shows({"BundleUpdateManager Checking 02", "nobody can answer"})) << run.log;
+}
+
+/// Something that the window shows, counted in pixels from its upper left corner, as the X server counts.
+struct Shown {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    [[nodiscard]] engine::Vector2Int Middle() const { return {left + width / 2, top + height / 2}; }
+};
+
+/// Whether a pixel belongs to a button's picture, which is white, shaded from top to bottom, and tinted.
+bool IsShadeOf(engine::Color32 pixel, engine::Color tint) {
+    const float shade = static_cast<float>(pixel.b) / (tint.b * 255);
+    const auto near = [&](std::uint8_t channel, float wanted) {
+        return std::abs(static_cast<float>(channel) - shade * wanted * 255) <= 4;
+    };
+    return shade >= 0.75F && shade <= 1.02F && near(pixel.r, tint.r) && near(pixel.g, tint.g);
+}
+
+/// The areas of touching pixels that are shades of `tint`, of `smallest` pixels at least, the highest first.
+std::vector<Shown> FindShadesOf(const engine::Bitmap& picture, engine::Color tint, int smallest) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    std::vector<bool> seen(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
+    std::vector<Shown> areas;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (seen[index(x, y)] || !IsShadeOf(picture.At(x, y), tint)) continue;
+            int count = 0;
+            engine::Vector2Int low(x, y);
+            engine::Vector2Int high(x, y);
+            std::vector<engine::Vector2Int> open = {{x, y}};
+            seen[index(x, y)] = true;
+            while (!open.empty()) {
+                const auto point = open.back();
+                open.pop_back();
+                ++count;
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+                for (const engine::Vector2Int& step : {engine::Vector2Int(1, 0), engine::Vector2Int(-1, 0),
+                                                       engine::Vector2Int(0, 1), engine::Vector2Int(0, -1)}) {
+                    const auto next = point + step;
+                    if (next.x < 0 || next.y < 0 || next.x >= width || next.y >= height) continue;
+                    if (seen[index(next.x, next.y)] || !IsShadeOf(picture.At(next.x, next.y), tint)) continue;
+                    seen[index(next.x, next.y)] = true;
+                    open.push_back(next);
+                }
+            }
+            // The picture's rows count from the bottom.
+            if (count >= smallest)
+                areas.push_back({low.x, height - 1 - high.y, high.x - low.x + 1, high.y - low.y + 1});
+        }
+    }
+    std::ranges::sort(areas, {}, &Shown::top);
+    return areas;
+}
+
+/// The sample's client in a window on an X server of the test's own, looked at and clicked as a user does.
+class ClientWindow : public Client {
+protected:
+    /// The tints that the sample's content gives the menu's buttons and every screen's Back button.
+    static constexpr engine::Color kMenuTint{0.16F, 0.45F, 0.85F};
+    static constexpr engine::Color kBackTint{0.2F, 0.26F, 0.38F};
+    /// Fewer pixels than a button's, labels taken away, and more than any speck of a scene.
+    static constexpr int kButtonPixels = 4000;
+
+    ClientWindow() {
+        // Away from every button, so that none shows as hovered before the user means it.
+        display.MovePointer({0, 0});
+    }
+
+    ~ClientWindow() override {
+        if (mClient == 0) return;
+        kill(mClient, SIGKILL);
+        waitpid(mClient, nullptr, 0);
+    }
+
+    void Open() {
+        mClient = StartProgram(
+            {(kBuild / "bin/zorn-client").string(), "--package", package.string(), "--data", data.string()},
+            folder / "output.txt");
+    }
+
+    /// The client's exit code once it has ended by itself.
+    [[nodiscard]] int AwaitEnd() { return AwaitExit(std::exchange(mClient, 0), std::chrono::seconds(60)); }
+
+    [[nodiscard]] std::string Log() const { return runtime::ReadTextFile(folder / "output.txt"); }
+
+    /// Waits until the log shows `text` after what was waited for before.
+    [[nodiscard]] bool Logs(const std::string& text) {
+        return Within([&] {
+            const auto at = Log().find(text, mLogRead);
+            if (at != std::string::npos) mLogRead = at + text.size();
+            return at != std::string::npos;
+        });
+    }
+
+    /// The screen's Back button: a shade of its tint in the upper left corner.
+    [[nodiscard]] std::optional<Shown> BackButton(const engine::Bitmap& picture) const {
+        const auto areas = FindShadesOf(picture, kBackTint, kButtonPixels);
+        const auto first = std::ranges::min_element(areas, {}, [](const Shown& area) { return area.left + area.top; });
+        if (first == areas.end() || first->left > picture.Width() / 4 || first->top > picture.Height() / 4) {
+            return std::nullopt;
+        }
+        return *first;
+    }
+
+    /// Waits until `done`, looking again every little while; false after a time that no screen needs.
+    [[nodiscard]] static bool Within(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    support::VirtualDisplay display{{1280, 720}};
+
+private:
+    pid_t mClient = 0;
+    std::size_t mLogRead = 0;
+};
+
+TEST_F(ClientWindow, ReachesAndLeavesEveryScreenWithTheMouseAndClosesWhenAsked) {
+    if (support::kSanitized) GTEST_SKIP() << "The window system's libraries, which SDL unloads, leave memory behind.";
+    Open();
+    ASSERT_TRUE(Logs("Screen menu is open.")) << Log();
+
+    // The menu, with a button for each screen in its order, once it has stopped changing: the user must find it so
+    // again each time they come back.
+    const std::vector<std::string> screens = {"services", "account", "city", "match"};
+    engine::Bitmap menu;
+    std::vector<Shown> buttons;
+    ASSERT_TRUE(Within([&] {
+        auto now = display.Picture();
+        const bool still = std::ranges::equal(now.Pixels(), menu.Pixels());
+        menu = std::move(now);
+        buttons = FindShadesOf(menu, kMenuTint, kButtonPixels);
+        return still && buttons.size() == screens.size();
+    })) << buttons.size();
+    support::WritePicture("menu", menu);
+
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        SCOPED_TRACE(screens[i]);
+        display.Click(buttons[i].Middle());
+        ASSERT_TRUE(Logs("Screen " + screens[i] + " is open.")) << Log();
+        std::optional<Shown> back;
+        engine::Bitmap screen;
+        ASSERT_TRUE(Within([&] {
+            screen = display.Picture();
+            back = BackButton(screen);
+            return back.has_value();
+        }));
+        EXPECT_FALSE(std::ranges::equal(screen.Pixels(), menu.Pixels()));
+        support::WritePicture(screens[i], screen);
+
+        display.Click(back->Middle());
+        ASSERT_TRUE(Logs("Screen menu is open.")) << Log();
+        EXPECT_TRUE(Within([&] { return std::ranges::equal(display.Picture().Pixels(), menu.Pixels()); }));
+    }
+
+    // As a window manager passes on its user's click on the window's close button.
+    display.AskWindowsToClose();
+    EXPECT_EQ(AwaitEnd(), 0) << Log();
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <span>
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -72,6 +75,26 @@ pid_t StartServer(std::vector<std::string> command, int keptOpen) {
     _exit(1);
 }
 
+/// Calls `act` with each window that the server shows on its screen, over a connection of its own.
+void ForEachShownWindow(const std::function<void(Display*, ::Window)>& act) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) throw runtime::IoError("Cannot reach the X server.");
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (const ::Window window : std::span(children, count)) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable) {
+            act(display, window);
+        }
+    }
+    if (children) XFree(children);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(engine::Vector2Int size) {
@@ -127,9 +150,26 @@ engine::Bitmap VirtualDisplay::Picture() const {
     return picture;
 }
 
+void VirtualDisplay::MovePointer(engine::Vector2Int point) const {
+    Wait(Spawn({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(point.x), std::to_string(point.y)}));
+}
+
 void VirtualDisplay::Click(engine::Vector2Int point) const {
     Wait(Spawn(
         {"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(point.x), std::to_string(point.y), "click", "1"}));
+}
+
+void VirtualDisplay::AskWindowsToClose() const {
+    ForEachShownWindow([](Display* display, ::Window window) {
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = window;
+        request.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        request.xclient.format = 32;
+        request.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        request.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &request);
+    });
 }
 
 }  // namespace support

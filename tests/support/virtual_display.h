@@ -20,9 +20,15 @@ public:
     /// What the screen shows now, bottom row first.
     [[nodiscard]] engine::Bitmap Picture() const;
 
+    /// Moves the pointer to a point counted in pixels from the screen's upper left corner, without a click.
+    void MovePointer(engine::Vector2Int point) const;
+
     /// Moves the pointer to a point counted in pixels from the screen's upper left corner, and clicks the left button
     /// there, as a user would. Returns once the server has taken the events.
     void Click(engine::Vector2Int point) const;
+
+    /// Asks every window that is shown to close, as a window manager does for its user.
+    void AskWindowsToClose() const;
 
 private:
     TemporaryFolder mFolder;
