@@ -96,9 +96,15 @@ TEST(Screens, LeaveNothingBehindWhenEachIsOpenedAndClosedFiftyTimes) {
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen);
         // The first openings fill what is meant to stay: pools, caches, glyphs, loaded libraries, and the bundles of
-        // the players' default parts, which the match's builder keeps once it has used them.
+        // the players' default parts, which the match's builder keeps once it has used them. Which of those it uses
+        // depends on what the device's store holds by then, so the screen opens until two openings in a row add no
+        // bundle.
         OpenAndClose(screen);
-        OpenAndClose(screen);
+        for (int quiet = 0, warming = 0; quiet < 2 && warming < 8; ++warming) {
+            const auto bundles = zorn::asset::Bundle::AssetBundles().size();
+            OpenAndClose(screen);
+            quiet = zorn::asset::Bundle::AssetBundles().size() == bundles ? quiet + 1 : 0;
+        }
         const auto before = Measure(server);
         for (int round = 0; round < 50; ++round) OpenAndClose(screen);
         const auto after = Measure(server);
