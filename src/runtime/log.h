@@ -22,7 +22,8 @@ inline void LogException(const std::exception_ptr& error) { Log(LogLevel::Except
 /// Receives each entry, on the thread that wrote it.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
-/// Replaces the sink, which at first writes to standard error, and returns the previous one.
+/// Replaces the sink, which at first writes to standard error, and returns the previous one once no other thread is
+/// still in it: what that sink refers to may go as soon as this returns.
 LogSink SetLogSink(LogSink sink);
 
 /// Runs `action` where no error may pass: a hook, a thread, a destructor, a C entry point.
