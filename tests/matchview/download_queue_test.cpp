@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -69,6 +70,23 @@ TEST_F(QueueTest, JoinsIdenticalRequestsAndServesLaterOnesFromTheFinishedTransfe
     EXPECT_TRUE(Request(queue, "a", elsewhere, "b"));
     ASSERT_TRUE(support::RunUntil([&] { return !elsewhere.all.empty(); }));
     EXPECT_EQ(server.Requests("/a").size(), 2U);
+}
+
+TEST_F(QueueTest, ServesARequestFromATransferThatHasJustEnded) {
+    server.Serve("/a", Reply{.body = "alpha"});
+    auto& queue = DreyPlayerNetDLMgr::Instance();
+    queue.StartOnceHandler();
+    // A completion runs before the step has moved its transfer to the finished list.
+    Endings inner;
+    std::optional<DownloadPointer> again;
+    const HttpDownCompleteCallBack complete = [&](const DownloadPointer&, bool, std::int32_t, const std::string&,
+                                                  const DownloadBuffer&) { again = Request(queue, "a", inner); };
+    ASSERT_TRUE(queue.CreateNetDownload(server.Url("/"), 1, true, "a", folder / "a", nullptr, complete, false, true));
+    ASSERT_TRUE(support::RunUntil([&] { return again.has_value(); }));
+    EXPECT_EQ(*again, nullptr);
+    ASSERT_EQ(inner.all.size(), 1U);
+    EXPECT_EQ(inner.all[0].code, 200);
+    EXPECT_EQ(inner.all[0].text, "alpha");
 }
 
 TEST_F(QueueTest, ServesNothingFromAFailedTransfer) {

@@ -103,10 +103,17 @@ TEST_F(PlayersTest, BuildTwentyFivePlayersFromTheServerAndAgainFromTheCache) {
         const auto finished = lineUp.AwaitAll();
         EXPECT_EQ(finished.size(), 25U);
 
+        // Every file that the server has is fetched once, however many players wear it. One that it lacks may be
+        // asked for again by a player whose request comes after the refusal: a failed transfer serves nobody.
         std::map<std::string, int> fetched;
         for (const auto& request : server.Requests()) ++fetched[request.path];
-        for (const auto& [path, count] : fetched) EXPECT_EQ(count, 1) << path;
-        EXPECT_GT(fetched.size(), 30U);
+        std::size_t served = 0;
+        for (const auto& [path, count] : fetched) {
+            if (!std::filesystem::exists(serverFolder / path.substr(1))) continue;
+            EXPECT_EQ(count, 1) << path;
+            ++served;
+        }
+        EXPECT_GT(served, 30U);
 
         for (std::size_t i = 0; i < lineUp.squad.size(); ++i) {
             const auto& [showId, look] = lineUp.squad[i];

@@ -65,10 +65,11 @@ DownloadPointer PlayerDownloadQueue::Place(Request request) {
     auto key = KeyOf(request.baseUrl, request.extUrl, request.savePath);
     auto& same = mByKey[key];
 
-    // Served from the first finished transfer that ended well; failed or aborted ones serve nothing.
+    // Served from the first transfer that ended well, also one that the step has yet to move to the finished list;
+    // failed or aborted ones serve nothing.
     for (const auto& entry : same) {
         const auto& finished = entry->download;
-        if (entry->stage == Stage::Finished && !finished->IsLoadFailed() && finished->NowState() == ENetState::Finish) {
+        if (entry->stage != Stage::Waiting && !finished->IsLoadFailed() && finished->NowState() == ENetState::Finish) {
             const auto served = finished;
             if (request.complete) request.complete(served, true, 200, request.savePath, served->DownLoadBytes());
             return nullptr;
