@@ -33,7 +33,7 @@ template <class T>
 template <class T>
 const T& CheckKey(const T& key) {
     if (IsNullKey(key)) throw runtime::ArgumentError("The key is null.");
-    return key;  // NOLINT(bugprone-return-const-ref-from-parameter): used only within the caller's expression
+    return key;
 }
 
 }  // namespace detail
