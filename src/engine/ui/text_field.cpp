@@ -134,7 +134,9 @@ void TextField::ShowCaret(float x) {
     if (!mCaretBar) mCaretBar = UiRect::Create("Caret", label->GetNode()).GetNode().AddComponent<Graphic>();
 
     const float height = static_cast<float>(label->FontSize()) * 1.2F;
-    const float row = 1 - static_cast<float>(static_cast<int>(label->Alignment()) / 3) / 2;
+    // The alignments come in threes, upper, middle and lower: the caret stands at the top, middle or bottom.
+    const int third = static_cast<int>(label->Alignment()) / 3;
+    const float row = 1 - static_cast<float>(third) / 2;
     UiRect& bar = mCaretBar->GetRect();
     bar.SetAnchors({0, row}, {0, row});
     bar.SetPivot({0, row});
