@@ -27,7 +27,7 @@ std::optional<fs::path> Resolve(const fs::path& root, std::string path) {
     while (path.starts_with('/')) path.erase(0, 1);
     if (!runtime::IsSafeName(path)) return std::nullopt;
     std::error_code error;
-    const auto file = fs::canonical(root / path, error);
+    auto file = fs::canonical(root / path, error);
     if (error || !fs::is_regular_file(file, error)) return std::nullopt;
     const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
     if (rootEnd != root.end()) return std::nullopt;
@@ -70,22 +70,8 @@ void Answer(const fs::path& root, const httplib::Request& request, httplib::Resp
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    CLI::App app("Serves a folder of content on loopback, with byte ranges, until it is interrupted.", "zorn-serve");
-    std::string folder;
-    int port = 0;
-    app.add_option("FOLDER", folder, "What to serve")->required()->check(CLI::ExistingDirectory);
-    app.add_option("--port", port, "The port; 0 takes a free one")->capture_default_str()->check(CLI::Range(0, 65535));
-    CLI11_PARSE(app, argc, argv);
-
-    sigset_t stopping;
-    sigemptyset(&stopping);
-    sigaddset(&stopping, SIGINT);
-    sigaddset(&stopping, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
-
+/// Serves until SIGINT or SIGTERM, which the caller has blocked on every thread.
+int Serve(const std::string& folder, int port, const sigset_t& stopping) {
     const auto root = fs::canonical(folder);
     httplib::Server server;
     // Stopping waits for idle connections to time out.
@@ -107,4 +93,28 @@ int main(int argc, char** argv) {
     server.stop();
     listener.join();
     return 0;
+}
+
+}  // namespace
+
+// Only a mistake in declaring the options escapes: every error of a run is caught below.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+    CLI::App app("Serves a folder of content on loopback, with byte ranges, until it is interrupted.", "zorn-serve");
+    std::string folder;
+    int port = 0;
+    app.add_option("FOLDER", folder, "What to serve")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--port", port, "The port; 0 takes a free one")->capture_default_str()->check(CLI::Range(0, 65535));
+    CLI11_PARSE(app, argc, argv);
+
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+    try {
+        return Serve(folder, port, stopping);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zorn-serve: {}\n", error.what());
+        return 1;
+    }
 }
