@@ -36,8 +36,7 @@ void TypeResolveManager::Initialize() { DictExpand::Clear(mAssemblies); }
 void TypeResolveManager::AddAssembly(std::string rAssemblyName, bool bIsHotfix) {
     auto assembly = std::make_shared<TypeResolveAssembly>(rAssemblyName, bIsHotfix);
     assembly->Load();
-    if (!DictExpand::ContainsKey(mAssemblies, rAssemblyName))
-        mAssemblies.Add(std::move(rAssemblyName), std::move(assembly));
+    if (!DictExpand::ContainsKey(mAssemblies, rAssemblyName)) mAssemblies.Add(rAssemblyName, std::move(assembly));
 }
 
 std::unique_ptr<TypeList> TypeResolveManager::GetTypes(std::string_view rAssemblyName) {

@@ -392,9 +392,10 @@ std::shared_ptr<engine::Material> DreyPlayerMakeMgr::GetResMaterialByData(const 
     }
     if (partName == "jersey" && _nameTextRt) {
         const auto slot = DreyG2FileLoad::GetIndexAllByShowPlayerId(_modelGamePlayerId);
+        const auto row = slot / kNameCellsPerRow;
         const engine::Rect cell{static_cast<float>(slot % kNameCellsPerRow * kNameCellWidth),
-                                static_cast<float>(kNameCellHeight * (slot / kNameCellsPerRow)),
-                                static_cast<float>(kNameCellWidth), static_cast<float>(kNameCellHeight)};
+                                static_cast<float>(kNameCellHeight * row), static_cast<float>(kNameCellWidth),
+                                static_cast<float>(kNameCellHeight)};
         _nameTex2D = FileLoadImage::TextureToTexture2D(
             nullptr, _nameTextRt, engine::WrapMode::Clamp, engine::FilterMode::Point,
             {static_cast<float>(kNameCellWidth), static_cast<float>(kNameCellHeight)}, cell);
