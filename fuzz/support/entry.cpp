@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         Fuzz({data, size});
     } catch (const runtime::Error&) {
-        // A clean refusal is the right answer to most inputs.
+        return 0;  // a clean refusal is the right answer to most inputs
     }
     return 0;
 }

@@ -39,6 +39,8 @@ using engine::Vector3;
 constexpr float kGround = 800;
 constexpr float kCameraHeight = 30;
 constexpr int kBlocks = 5;
+/// The block in the middle of each row, on the town's centre line.
+constexpr int kMiddleBlock = kBlocks / 2;
 constexpr float kBlockPitch = 8;
 /// How far from the camera's ground point the blocks show their trees.
 constexpr float kTreeDistance = 15;
@@ -335,7 +337,7 @@ void CityScreen::Open(engine::Node& root) {
     driver->lod = mLevels;
     for (int x = 0; x < kBlocks; ++x) {
         for (int z = 0; z < kBlocks; ++z) {
-            const Vector3 center((x - kBlocks / 2) * kBlockPitch, kGround, (z - kBlocks / 2) * kBlockPitch);
+            const Vector3 center((x - kMiddleBlock) * kBlockPitch, kGround, (z - kMiddleBlock) * kBlockPitch);
             MakeBlock(*driver, mWorld, meshes, dice, center);
         }
     }

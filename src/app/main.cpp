@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/client.h"
+#include "engine/audio/audio_device.h"
 #include "engine/loop/loop.h"
 
 namespace {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         return cli.exit(error);
     }
 
+    if (options.headless) engine::audio::KeepToLoopback();
     std::signal(SIGINT, AskToQuit);
     std::signal(SIGTERM, AskToQuit);
     return zorn::app::RunClient(options);

@@ -84,7 +84,7 @@ TEST_F(Records, LayOutTheRequestOptions) {
     context.metaData.emplace();
     context.metaData->Add("key", "one");
     context.metaData->Add("key", "two");
-    context.fifoCacheOptions.emplace();
+    context.fifoCacheOptions = ClientContext::FifoCacheOptions{};
     context.fifoCacheOptions->isHighPriority = true;
     block = MarshalUtility::Serialize(context);
     void* metaData = SlotOf(block, 0);

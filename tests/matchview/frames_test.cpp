@@ -76,16 +76,16 @@ TEST_F(Frames, PackAPoseToATenthAndUnpackItCloseToTheOriginal) {
     EXPECT_EQ(std::memcmp(unpacked.data(), expected.data(), 12), 0);
     float worst = 0;
     for (std::size_t at = 12; at < expected.size(); at += 4) {
+        // Ids are integers and compare exactly; everything else is a float.
+        if ((at - framefeed::kSlotsOffset) % framefeed::kSlotBytes == 0) {
+            EXPECT_EQ(std::memcmp(&unpacked[at], &expected[at], 4), 0) << "at " << at;
+            continue;
+        }
         float want = 0;
         float got = 0;
         std::memcpy(&want, &expected[at], 4);
         std::memcpy(&got, &unpacked[at], 4);
-        // Ids are integers and compare exactly; everything else is a float.
-        if ((at - framefeed::kSlotsOffset) % framefeed::kSlotBytes == 0) {
-            EXPECT_EQ(std::memcmp(&want, &got, 4), 0);
-        } else {
-            worst = std::max(worst, std::abs(want - got));
-        }
+        worst = std::max(worst, std::abs(want - got));
     }
     EXPECT_LT(worst, 0.03F) << "A hand lies five joints from the root, each rotation quantised.";
 }

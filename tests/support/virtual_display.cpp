@@ -56,6 +56,7 @@ pid_t StartServer(std::vector<std::string> command, int keptOpen) {
     for (auto& part : command) arguments.push_back(part.data());
     arguments.push_back(nullptr);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) throw runtime::IoError("Cannot open /dev/null.");
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child != 0) {
@@ -120,7 +121,8 @@ VirtualDisplay::VirtualDisplay(engine::Vector2Int size) {
         Wait(mServer);
         throw runtime::IoError("The X server did not start.");
     }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    // Each test has a process of its own, and makes its display before it starts a thread.
+    setenv("DISPLAY", (":" + number).c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
 }
 
 engine::Bitmap VirtualDisplay::Picture() const {

@@ -19,7 +19,6 @@ constexpr float kHalfLength = 176;
 constexpr float kGoalLine = 183;
 constexpr float kBallHeight = 0.35F;
 constexpr int kPlayers = 22;
-constexpr int kSlots = framefeed::kSlotCount;
 constexpr std::int16_t kHighlightGoal = 5;
 
 /// Where a side stands, as (across, along) with "along" toward the goal that it attacks.

@@ -42,8 +42,10 @@ engine::Ref<engine::Node> BuildNameCells(int layer) {
         rect->SetAnchors({0, 0}, {0, 0});
         rect->SetPivot({0.5F, 0.5F});
         rect->SetSize(kCell);
+        const int column = i % kColumns;
+        const int row = i / kColumns;
         rect->SetAnchoredPosition(
-            {kCell.x * (static_cast<float>(i % kColumns) + 0.5F), kCell.y * (static_cast<float>(i / kColumns) + 0.5F)});
+            {kCell.x * (static_cast<float>(column) + 0.5F), kCell.y * (static_cast<float>(row) + 0.5F)});
         const auto text = cell->AddComponent<engine::Text>();
         // High in the cell, since the arc lowers the outer letters.
         text->SetFontSize(30);

@@ -24,9 +24,6 @@ public:
     bool Open() {
         if (mTried) return mContext != nullptr;
         mTried = true;
-        // The library starts every output it knows on its first call, sound servers and their threads included; a
-        // loopback device needs none of them. Whoever sets the variable themselves keeps their choice.
-        if (!mWantsSpeakers) setenv("ALSOFT_DRIVERS", "null", 0);
         if (mWantsSpeakers && OpenSpeakers()) return true;
         if (OpenLoopback()) {
             if (mWantsSpeakers) runtime::LogWarning("There is no sound device; the game runs without sound.");
@@ -125,6 +122,12 @@ SoundDevice& TheDevice() { return runtime::Immortal<SoundDevice>(); }
 }  // namespace
 
 void audio::UseSpeakers() { TheDevice().mWantsSpeakers = true; }
+
+void audio::KeepToLoopback() {
+    // The library starts every output it knows on its first call, sound servers and their threads included; a
+    // loopback device needs none of them. Whoever sets the variable themselves keeps their choice.
+    setenv("ALSOFT_DRIVERS", "null", 0);  // NOLINT(concurrency-mt-unsafe): called before any other thread starts
+}
 
 std::span<const float> audio::LastMix() { return TheDevice().LastMix(); }
 

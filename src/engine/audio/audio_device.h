@@ -14,6 +14,10 @@ constexpr int kMixFrequency = 44100;
 /// Asks for the speakers when the device opens. Opening a window calls it.
 void UseSpeakers();
 
+/// Tells the sound library that this process mixes to the loopback device only, so that it starts none of its outputs.
+/// It goes through the environment, which another thread may be reading: call it first in main, before any thread.
+void KeepToLoopback();
+
 /// Without speakers: the stereo frames, left and right interleaved, that the last frame mixed; empty otherwise.
 [[nodiscard]] std::span<const float> LastMix();
 

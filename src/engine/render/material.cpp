@@ -52,7 +52,7 @@ const std::shared_ptr<Material>& Material::Default(std::string_view shaderName) 
 
 std::shared_ptr<Material> Material::Copy() const {
     auto copy = std::make_shared<Material>(mShader);
-    static_cast<PropertyBlock&>(*copy) = *this;
+    static_cast<PropertyBlock&>(*copy) = static_cast<const PropertyBlock&>(*this);
     copy->SetName(Name());
     copy->allowsInstancing = allowsInstancing;
     copy->mQueue = mQueue;

@@ -91,7 +91,8 @@ float EarLevel(int ear) {
     double sum = 0;
     for (std::size_t i = static_cast<std::size_t>(ear); i < mix.size(); i += 2)
         sum += static_cast<double>(mix[i]) * mix[i];
-    return mix.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size() / 2)));
+    const std::size_t frames = mix.size() / 2;
+    return frames == 0 ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(frames)));
 }
 
 TEST(AudioSource, IsHeardFromItsSideOfTheListenerAsFarAsItIsSpatial) {

@@ -43,9 +43,10 @@ Units TimeToUnits(float seconds) {
 }
 
 float UnitsToSeconds(const Units& units) {
-    return static_cast<float>(units.hours * 3600 + units.minutes * 60 + units.seconds) +
-           static_cast<float>(units.deciSeconds) * 0.1F + static_cast<float>(units.centiSeconds / 100) +
-           static_cast<float>(units.milliSeconds / 1000);
+    // Hundredths and thousandths count in whole seconds only; from TimeToUnits they add nothing, so tenths are kept.
+    const int wholeSeconds = units.seconds + units.centiSeconds / 100 + units.milliSeconds / 1000;
+    return static_cast<float>(units.hours * 3600 + units.minutes * 60 + wholeSeconds) +
+           static_cast<float>(units.deciSeconds) * 0.1F;
 }
 
 std::string TimeToString(float seconds, bool showHours, bool showMinutes, bool showSeconds, bool showTenths,

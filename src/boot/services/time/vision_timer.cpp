@@ -160,12 +160,12 @@ void VisionTimer::Sweep() {
             continue;
         }
         const float now = engine::Time::Now();
-        if (event->Id == 0) {
+        // An event without an id runs on the next sweep, paused or not.
+        const bool due = event->Id == 0 || (!event->Paused && now >= event->DueTime);
+        if (due) {
             event->Execute();
         } else if (event->Paused) {
             event->DueTime += delta;
-        } else if (now >= event->DueTime) {
-            event->Execute();
         } else {
             event->LifeTime += delta;
         }
