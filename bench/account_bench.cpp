@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ void BareRoundTrip(const Map& map) {
     for (const auto& [key, value] : map) {
         for (const auto* text : {&key, &value}) {
             void* block = std::malloc(4 + text->size());
-            std::memcpy(static_cast<char*>(block) + 4, text->data(), text->size());
+            std::ranges::copy(*text, static_cast<char*>(block) + 4);
             blocks.push_back(block);
         }
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -54,7 +55,7 @@ struct BareTree {
             auto* block = static_cast<char*>(std::malloc(4 + text.size()));
             const auto count = static_cast<std::int32_t>(text.size());
             std::memcpy(block, &count, 4);
-            std::memcpy(block + 4, text.data(), text.size());
+            std::ranges::copy(text, block + 4);
             blocks.push_back(block);
         }
         out.clear();

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -54,9 +55,10 @@ const bench::Figure kTgaPixels("presentation: TGA of 1024 x 1024 to pixels / stb
         int width = 0;
         int height = 0;
         int channels = 0;
-        auto* pixels = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, 4);
-        bench::DoNotOptimize(pixels);
-        stbi_image_free(pixels);
+        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+            stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, 4),
+            stbi_image_free);
+        bench::DoNotOptimize(pixels.get());
     };
     return bench::Race(ours, stb);
 });

@@ -69,8 +69,10 @@ struct ClientRun {
     }
 };
 
-/// Starts a program with its output in `output`, and leaves it running.
-pid_t StartProgram(const std::vector<std::string>& arguments, const fs::path& output) {
+/// Starts a program with its output in `output`, and leaves it running. It is given this process's environment and
+/// `settings` ("NAME=value"), but a variable that is set already keeps its value.
+pid_t StartProgram(const std::vector<std::string>& arguments, const fs::path& output,
+                   const std::vector<std::string>& settings = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -78,9 +80,13 @@ pid_t StartProgram(const std::vector<std::string>& arguments, const fs::path& ou
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+    for (const auto& setting : settings) environment.push_back(const_cast<char*>(setting.c_str()));
+    environment.push_back(nullptr);
 
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("Cannot start " + arguments.front());
     return child;
@@ -166,8 +172,9 @@ std::map<std::pair<std::string, int>, runtime::Bytes> StoredEntries(const fs::pa
 }
 
 /// Runs a program to its end, with its output in `output`; see AwaitExit.
-int RunProgram(const std::vector<std::string>& arguments, const fs::path& output, std::chrono::microseconds limit) {
-    return AwaitExit(StartProgram(arguments, output), limit);
+int RunProgram(const std::vector<std::string>& arguments, const fs::path& output, std::chrono::microseconds limit,
+               const std::vector<std::string>& settings = {}) {
+    return AwaitExit(StartProgram(arguments, output, settings), limit);
 }
 
 /// The sample's client in a data folder of its own, with a copy of the package whose endpoints lead to `server`.
@@ -201,7 +208,7 @@ protected:
                                             "--headless"};
         command.insert(command.end(), clientOptions.begin(), clientOptions.end());
         command.insert(command.end(), {"--", "--screen", screen});
-        run.exitCode = RunProgram(command, output, limit);
+        run.exitCode = RunProgram(command, output, limit, clientSettings);
         run.log = runtime::ReadTextFile(output);
         return run;
     }
@@ -277,6 +284,8 @@ protected:
 
     /// Given to the client before the gameplay module's arguments.
     std::vector<std::string> clientOptions;
+    /// Added to the client's environment, as StartProgram does.
+    std::vector<std::string> clientSettings;
     support::TemporaryFolder folder;
     fs::path package = folder / "package";
     fs::path data = folder / "data";
@@ -367,7 +376,7 @@ TEST_F(Client, ReachesTheModuleAfterBeingKilledAnywhereInAnUpdate) {
 
 TEST_F(Client, BuildsThePlayersAfterBeingKilledWhileItDownloadsThem) {
     // The key of the sample's model sections, as its content was made with it.
-    setenv("ZORN_SECTION_KEY", "5a3c0ffee15ba11d", 0);
+    clientSettings = {"ZORN_SECTION_KEY=5a3c0ffee15ba11d"};
     ASSERT_EQ(Start().exitCode, 0);
     const fs::path updated = folder / "updated";
     fs::copy(data, updated, fs::copy_options::recursive);

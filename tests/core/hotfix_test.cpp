@@ -250,7 +250,7 @@ TEST(HotfixEvents, TriggerRaisesWhatItsMaskSelects) {
     const HotfixEventDataHandler note = [&](engine::Ref<engine::Node> target, engine::UiEvent&) {
         codes += target == node ? "+" : "?";
     };
-    for (const std::int16_t code : {2, 3, 4, 5, 6}) {
+    for (const std::int16_t code : std::initializer_list<std::int16_t>{2, 3, 4, 5, 6}) {
         events.Binding(node, code, HotfixEventHandler([&codes, code](auto) { codes += std::to_string(code); }));
         events.Binding(node, code, note);
     }

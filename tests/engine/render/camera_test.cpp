@@ -213,7 +213,8 @@ TEST(Display, AWindowShowsTheScreenBetweenBarsAndTakesClicksWhereItShowsThem) {
 }
 
 TEST(Display, WithoutOneTheErrorNamesTheWayOut) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The test has a process of its own and no thread yet.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // NOLINT(concurrency-mt-unsafe)
     EXPECT_THAT([] { OpenWindow("Zorn"); }, testing::ThrowsMessage<runtime::IoError>(testing::HasSubstr("--headless")));
 }
 
