@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -12,6 +17,7 @@
 #include <unistd.h>
 
 #include "runtime/errors.h"
+#include "runtime/immortal.h"
 #include "runtime/text.h"
 
 namespace runtime {
@@ -23,9 +29,55 @@ int OpenFlags(File::Mode mode) {
     return O_CLOEXEC | O_RDWR | O_CREAT | O_APPEND | (mode == File::Mode::Create ? O_TRUNC : 0);
 }
 
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+/// The process that wrote a file named as TemporaryName names them, if the name is one of those.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    const auto number = [](std::string_view digits) -> std::optional<pid_t> {
+        pid_t value = 0;
+        const auto* const end = digits.data() + digits.size();
+        const auto [stop, error] = std::from_chars(digits.data(), end, value);
+        if (digits.empty() || error != std::errc() || stop != end) return std::nullopt;
+        return value;
+    };
+    if (!name.ends_with(kTemporaryEnd)) return std::nullopt;
+    name.remove_suffix(kTemporaryEnd.size());
+    const auto dash = name.rfind('-');
+    if (dash == std::string_view::npos || !number(name.substr(dash + 1))) return std::nullopt;
+    name = name.substr(0, dash);
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    return number(name.substr(dot + 1));
+}
+
+/// A process killed while it replaced a file leaves the new file's beginning beside it. Once in each folder, the first
+/// replacement there removes those of processes that have ended. A live writer's stays, and so does one whose number a
+/// new process has taken.
+void RemoveWhatEndedWritersLeft(const fs::path& folder) {
+    struct Swept {
+        std::mutex lock;
+        std::set<fs::path> folders;
+    };
+    auto& swept = Immortal<Swept>();
+    {
+        const std::scoped_lock guard(swept.lock);
+        if (!swept.folders.insert(folder).second) return;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const auto writer = WriterOf(entry->path().filename().native());
+        if (writer && *writer > 0 && kill(*writer, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
+/// A name beside `path` that no other writer, in this process or another, is given.
 fs::path TemporaryName(const fs::path& path) {
     static std::atomic<unsigned> counter;
-    return fmt::format("{}.{}-{}.tmp", path.string(), getpid(), counter++);
+    RemoveWhatEndedWritersLeft(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    return fmt::format("{}.{}-{}{}", path.string(), getpid(), counter++, kTemporaryEnd);
 }
 
 std::string DecodeUtf16(ByteView bytes, bool bigEndian) {

@@ -44,7 +44,8 @@ private:
 };
 
 /// A file that is written beside `path` and takes its place on Commit. Until then, and if the object is dropped or the
-/// process killed first, `path` stays as it was.
+/// process killed first, `path` stays as it was. What a killed process was writing in a folder is removed by the first
+/// replacement there in a later process.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path path);

@@ -398,6 +398,13 @@ TEST_F(Client, BuildsThePlayersAfterBeingKilledWhileItDownloadsThem) {
     };
     ASSERT_FALSE(FilesBelow(data / "Models").empty());
     expectWholeModels();
+    const auto leftBehind = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(data / "Models")) {
+            if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename());
+        }
+        return names;
+    };
 
     for (const auto moment : KillMoments(*opened, std::max(stored, *opened), 3)) {
         fs::remove_all(data);
@@ -409,6 +416,8 @@ TEST_F(Client, BuildsThePlayersAfterBeingKilledWhileItDownloadsThem) {
         const auto run = Start("match");
         ASSERT_EQ(run.exitCode, 0) << run.log;
         EXPECT_TRUE(run.Shows({"module 1.0 has started.", "Screen match did its job."})) << run.log;
+        // The next start downloads again what the killed one was writing, and so removes what it left.
+        EXPECT_THAT(leftBehind(), testing::IsEmpty());
     }
 }
 

@@ -1,4 +1,9 @@
+#include <set>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "runtime/digest.h"
 #include "runtime/errors.h"
@@ -61,6 +66,25 @@ TEST(Files, AnUnfinishedReplacementLeavesNoTrace) {
     EXPECT_EQ(ToHex(Md5::Of(File(folder / "deep/file", File::Mode::Read))), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder / "deep")), 1);
     EXPECT_THROW((void)ReadFile(folder / "deep"), IoError);
+}
+
+TEST(Files, TheFirstReplacementInAFolderRemovesWhatEndedWritersLeftThere) {
+    const support::TemporaryFolder folder;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const auto leftBy = [](const auto& writer) { return fmt::format("model.bin.{}-3.tmp", writer); };
+    const std::set<std::string> kept = {leftBy(getpid()), leftBy(getppid()), leftBy("x"), "notes.tmp", "model.bin"};
+    for (const auto& name : kept) File(folder / "models" / name, File::Mode::Create).Write(AsBytes("kept"));
+    File(folder / "models" / leftBy(ended), File::Mode::Create).Write(AsBytes("half"));
+
+    ReplaceFile(folder / "models/model.bin", "whole");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "models"))
+        names.insert(entry.path().filename());
+    EXPECT_EQ(names, kept);
+    EXPECT_EQ(ReadTextFile(folder / "models/model.bin"), "whole");
 }
 
 }  // namespace
