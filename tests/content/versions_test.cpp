@@ -89,12 +89,44 @@ TEST_F(Manifests, TreatEveryBadIndexSizeOrNameAsMalformed) {
         {R"("hash": "ab12")", R"("hash": "x/../../../main")"},
         {R"("version": 3)", R"("version": 3, "bundleExtension": "/../../x")"},
         {R"("version": 3)", R"("version": 3.5)"},
+        {R"("version": 3)", R"("version": 3, "version": "3")"},
+        {R"("dirs": ["a/b", "ab", "a"])", R"("dirs": ["a/b", null, "a"])"},
     };
     for (const auto& [from, to] : cases) {
         SCOPED_TRACE(to);
         EXPECT_THROW((void)ManifestRecord::FromJson(Replaced(kManifest, from, to)), runtime::FormatError);
     }
     EXPECT_NO_THROW((void)ManifestRecord::FromJson(Replaced(kManifest, R"("ui/main")", R"("ui/deep/main..x")")));
+    const auto nested = std::string(300, '[') + std::string(300, ']');
+    EXPECT_THROW((void)ManifestRecord::FromJson(Replaced(kManifest, R"("version": 3)", R"("x": )" + nested)),
+                 runtime::FormatError);
+}
+
+TEST_F(Manifests, TakeEachFieldAtItsLastValueAndLeaveNullOrAbsentOnesAsTheyWere) {
+    struct Case {
+        std::string_view text;
+        std::int32_t version;
+        std::vector<std::string> dirs;
+    };
+    const Case cases[] = {
+        {R"({"version": 2, "dirs": null, "more": {"dirs": [1, {"version": null}], "x": []}})", 2, {"old"}},
+        {R"({"dirs": [], "version": 5})", 5, {}},
+        {R"({"version": 2, "version": 3})", 3, {"old"}},
+        {R"({"version": "two", "dirs": ["a"], "version": 3})", 3, {"a"}},
+        {R"({"version": 2, "version": null})", 1, {"old"}},
+        {R"({"dirs": ["a"], "dirs": ["b", "c"]})", 1, {"b", "c"}},
+    };
+    for (const auto& [text, version, dirs] : cases) {
+        SCOPED_TRACE(text);
+        ManifestRecord record{.version = 1, .dirs = {"old"}};
+        record.Overwrite(text);
+        EXPECT_EQ(record.version, version);
+        EXPECT_EQ(record.dirs, dirs);
+    }
+    const auto twice = ManifestRecord::FromJson(
+        R"({"binaryVersion": {"file": "a.bin", "size": 5}, "binaryVersion": {"file": "b.bin"}})");
+    EXPECT_EQ(twice.binaryVersion.file, "b.bin");
+    EXPECT_EQ(twice.binaryVersion.size, 0);
 }
 
 TEST_F(Manifests, RegisterNoFileThatIsMissingOrMalformedAndDeleteTheMalformed) {

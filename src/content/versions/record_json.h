@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -103,9 +104,154 @@ private:
     runtime::Json mObject = runtime::Json::object();
 };
 
+struct RecordKind;
+
+/// Where a JSON value goes, which is one field of a record or one element of a list; nowhere for a null kind.
+struct RecordSlot {
+    const RecordKind* kind = nullptr;
+    void* object = nullptr;
+    /// Whether null leaves it as it is; in a list a null is a wrong value.
+    bool nullable = false;
+};
+
+/// How values are stored into one type of target. Each store returns false for a value that the type cannot take;
+/// `clear` and `add` are a list's and `find` a record's, and null for other kinds.
+struct RecordKind {
+    bool (*text)(void* object, std::string& value);
+    bool (*flag)(void* object, bool value);
+    bool (*integer)(void* object, std::int64_t value);
+    bool (*natural)(void* object, std::uint64_t value);
+    void (*clear)(void* object);
+    /// Appends an element and gives its slot.
+    RecordSlot (*add)(void* object);
+    /// The slot of the field with that name and its position among the fields, or -1 for a name that it lacks.
+    int (*find)(void* object, std::string_view name, RecordSlot& slot);
+};
+
+template <class T>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<std::vector<T>> = true;
+
+/// The kind of `T`: a text, a flag, an integer, a list of these or of records, or a record with `Fields`.
+template <class T>
+class RecordKindOf {
+    static constexpr bool kIsRecord = std::is_class_v<T> && !kIsList<T> && !std::same_as<T, std::string>;
+
+    static bool Text(void* object, std::string& value) {
+        if constexpr (std::same_as<T, std::string>) *static_cast<T*>(object) = std::move(value);
+        return std::same_as<T, std::string>;
+    }
+
+    static bool Flag(void* object, bool value) {
+        if constexpr (std::same_as<T, bool>) *static_cast<T*>(object) = value;
+        return std::same_as<T, bool>;
+    }
+
+    template <class Number>
+    static bool Integer(void* object, Number value) {
+        if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+            *static_cast<T*>(object) = static_cast<T>(value);
+            return std::in_range<T>(value);
+        } else {
+            return false;
+        }
+    }
+
+    static void Clear(void* object) {
+        if constexpr (kIsList<T>) static_cast<T*>(object)->clear();
+    }
+
+    static RecordSlot Add(void* object) {
+        if constexpr (kIsList<T>) {
+            return {&RecordKindOf<typename T::value_type>::kKind, &static_cast<T*>(object)->emplace_back(), false};
+        } else {
+            return {};
+        }
+    }
+
+    static int Find(void* object, std::string_view name, RecordSlot& slot) {
+        if constexpr (kIsRecord) {
+            FieldSearch search{name, slot};
+            T::Fields(*static_cast<T*>(object), search);
+            return search.found;
+        } else {
+            return -1;
+        }
+    }
+
+    struct FieldSearch {
+        std::string_view name;
+        RecordSlot& slot;
+        int position = 0;
+        int found = -1;
+
+        template <class Field>
+        FieldSearch& operator()(std::string_view field, Field& target) {
+            if (found < 0 && field == name) {
+                slot = {&RecordKindOf<Field>::kKind, &target, true};
+                found = position;
+            }
+            ++position;
+            return *this;
+        }
+    };
+
+public:
+    static constexpr RecordKind kKind{Text,
+                                      Flag,
+                                      Integer<std::int64_t>,
+                                      Integer<std::uint64_t>,
+                                      kIsList<T> ? Clear : nullptr,
+                                      kIsList<T> ? Add : nullptr,
+                                      kIsRecord ? Find : nullptr};
+};
+
+/// Stores the values of a JSON text into a record as they are read, by the rules of RecordReader but without the
+/// document. It stops at the first value that those rules would refuse, at a field given twice in one object, which
+/// the document reader takes at its last value, and at nesting that the document reader refuses.
+class RecordEvents final : public runtime::JsonEvents {
+public:
+    explicit RecordEvents(RecordSlot record) : mRoot(record) { mLevels.reserve(8); }
+
+    bool null() override;
+    bool boolean(bool value) override;
+    bool number_integer(number_integer_t value) override;
+    bool number_unsigned(number_unsigned_t value) override;
+    bool number_float(number_float_t value, const string_t& text) override;
+    bool string(string_t& value) override;
+    bool start_object(std::size_t size) override;
+    bool key(string_t& name) override;
+    bool end_object() override;
+    bool start_array(std::size_t size) override;
+    bool end_array() override;
+
+private:
+    /// An open object or array, and where its contents go.
+    struct Level {
+        RecordSlot into;
+        bool list = false;
+        /// The positions of the fields met so far, of a record's object.
+        std::uint64_t seen = 0;
+    };
+
+    RecordSlot Next();
+    bool Open(bool list);
+
+    RecordSlot mRoot;
+    RecordSlot mField;
+    std::vector<Level> mLevels;
+};
+
 /// Fills `record` from a whole file's text. Throws FormatError.
 template <class T>
 void ReadRecord(std::string_view text, T& record) {
+    // Most texts are read as they stream by. Those that the events stop at are read again from the document, so that
+    // every text, however odd, gives the document's result and error.
+    const T before = record;
+    RecordEvents events({&RecordKindOf<T>::kKind, &record, false});
+    if (runtime::ReadJson(text, events)) return;
+    record = before;
     auto json = runtime::ParseJson(text);
     RecordReader reader(json);
     T::Fields(record, reader);
