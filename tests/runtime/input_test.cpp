@@ -10,6 +10,7 @@
 #include "runtime/files.h"
 #include "runtime/json.h"
 #include "runtime/text.h"
+#include "runtime/text_pool.h"
 #include "support/temporary_folder.h"
 
 namespace runtime {
@@ -43,6 +44,18 @@ TEST(Text, DecodesWhatIsValidAndMarksWhatIsNot) {
     EXPECT_EQ(ToCodePoints("\xC0\xAF\xE7\x90"), U"\uFFFD\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(DecodeText(AsBytes("\xEF\xBB\xBFok")), "ok");
     EXPECT_EQ(DecodeText(AsBytes("\xFF\xFEo\0\x3D\xD8\x00\xDE"sv)), "o😀");
+}
+
+TEST(Text, APoolKeepsEveryTextInPlaceWhileItGrows) {
+    TextPool pool;
+    std::vector<std::pair<std::string, std::string_view>> kept;
+    for (int i = 0; i < 20'000; ++i) {
+        auto text = i % 5'000 == 0 ? std::string(100'000, static_cast<char>('a' + i / 5'000)) : std::to_string(i);
+        const auto copy = pool.Add(text);
+        kept.emplace_back(std::move(text), copy);
+    }
+    for (const auto& [text, copy] : kept) ASSERT_EQ(copy, text);
+    EXPECT_EQ(pool.Add(""), "");
 }
 
 TEST(Json, RefusesEndlessNestingButNotBracketsInTexts) {

@@ -6,8 +6,19 @@
 #include "content/utility.h"
 #include "runtime/slot_map.h"
 #include "runtime/text.h"
+#include "runtime/text_pool.h"
 
 namespace zorn::asset {
+namespace {
+
+std::string PathOf(std::string_view dir, std::string_view name) {
+    std::string path;
+    path.reserve(dir.size() + 1 + name.size());
+    path.append(dir).append(1, '/').append(name);
+    return path;
+}
+
+}  // namespace
 
 struct Manifest::Content {
     std::int32_t version = 0;
@@ -16,9 +27,11 @@ struct Manifest::Content {
     std::vector<ManifestAsset> assets;
     std::vector<ManifestBundlePtr> bundles;
 
-    runtime::SlotMap<std::string, ManifestBundlePtr> nameWithBundles;
-    runtime::SlotMap<std::string, std::string> aliasWithAssets;
-    runtime::SlotMap<std::string, std::vector<std::int32_t>> directoryWithAssets;
+    // The maps' texts are kept in one pool: a manifest has tens of thousands of them.
+    runtime::TextPool texts;
+    runtime::SlotMap<std::string_view, ManifestBundlePtr> nameWithBundles;
+    runtime::SlotMap<std::string_view, std::string_view> aliasWithAssets;
+    runtime::SlotMap<std::string_view, std::vector<std::int32_t>> directoryWithAssets;
 };
 
 std::shared_ptr<Manifest> Manifest::LoadFromFile(const std::filesystem::path& path) {
@@ -44,23 +57,33 @@ void Manifest::OnLoad(ManifestRecord record) {
     content.nameWithBundles.Reserve(record.bundles.size() + content.assets.size());
     if (customLoader) content.aliasWithAssets.Reserve(content.assets.size());
 
+    // Each folder's list, by its index in `dirs`, looked up once: no folder is added while the assets are, so the lists
+    // stay in place.
+    std::vector<std::vector<std::int32_t>*> folders;
+    folders.reserve(content.dirs.size());
     for (const auto& dir : content.dirs) AddDirectory(dir);
+    for (const auto& dir : content.dirs) folders.push_back(content.directoryWithAssets.Find(dir));
+
+    content.bundles.reserve(record.bundles.size());
     for (auto& stored : record.bundles) {
         const auto& bundle = content.bundles.emplace_back(std::make_shared<ManifestBundle>(std::move(stored)));
         bundle->nameWithAppendHash = bundle->FileName(mBundleExtension);
-        content.nameWithBundles.Set(bundle->name, bundle);
+        content.nameWithBundles.Set(content.texts.Add(bundle->name), bundle);
     }
     for (auto& asset : content.assets) {
         const auto& dir = runtime::At(content.dirs, asset.dir);
-        asset.path = fmt::format("{}/{}", dir, asset.name);
+        asset.path = PathOf(dir, asset.name);
         AddAsset(asset.path, runtime::At(content.bundles, asset.bundle));
-        content.directoryWithAssets[dir].push_back(asset.id);
+        folders[asset.dir]->push_back(asset.id);
     }
 }
 
 void Manifest::AddDirectory(std::string_view dir) {
     // A folder that is known already has its ancestors known too.
-    while (mContent->directoryWithAssets.TryAdd(std::string(dir), {}) && runtime::Contains(dir, "/")) {
+    auto& folders = mContent->directoryWithAssets;
+    while (!folders.Contains(dir)) {
+        folders.Add(mContent->texts.Add(dir), {});
+        if (!runtime::Contains(dir, "/")) return;
         dir = dir.substr(0, dir.rfind('/'));
     }
 }
@@ -102,7 +125,7 @@ std::vector<ManifestBundlePtr> Manifest::GetDependencies(const ManifestBundle* b
     return dependencies;
 }
 
-const std::string* Manifest::GetActualPath(std::string_view assetName) const {
+const std::string_view* Manifest::GetActualPath(std::string_view assetName) const {
     return mContent->aliasWithAssets.Find(assetName);
 }
 
@@ -130,12 +153,15 @@ std::vector<std::string> Manifest::GetAssetsWithDirectory(std::string_view dir, 
 }
 
 void Manifest::AddAsset(const std::string& asset, ManifestBundlePtr bundle) {
+    auto& content = *mContent;
+    const auto path = content.texts.Add(asset);
     if (const auto alias = customLoader ? customLoader(asset) : ""; !alias.empty()) {
-        auto& owner = mContent->aliasWithAssets[alias];
-        if (owner.empty()) owner = asset;
+        // Kept before the lookup, so that a new alias costs one: aliases are seldom given twice.
+        auto& owner = content.aliasWithAssets[content.texts.Add(alias)];
+        if (owner.empty()) owner = path;
         if (owner != asset) Logger::W("{0} already exist {1}", asset, owner);
     }
-    mContent->nameWithBundles.Set(asset, std::move(bundle));
+    content.nameWithBundles.Set(path, std::move(bundle));
 }
 
 void Manifest::SaveAssetWithDirectory(const std::string& path) {
@@ -144,7 +170,7 @@ void Manifest::SaveAssetWithDirectory(const std::string& path) {
     const auto id = static_cast<std::int32_t>(assets().size());
     mContent->assets.push_back({.id = id, .name = portable.filename(), .path = path});
     AddDirectory(dir);
-    mContent->directoryWithAssets[dir].push_back(id);
+    mContent->directoryWithAssets.At(dir).push_back(id);
     AddAsset(path, nullptr);
 }
 

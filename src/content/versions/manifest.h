@@ -52,7 +52,7 @@ public:
     [[nodiscard]] std::vector<ManifestBundlePtr> GetDependencies(const ManifestBundle* bundle) const;
 
     /// The full path behind an alias, or null.
-    [[nodiscard]] const std::string* GetActualPath(std::string_view assetName) const;
+    [[nodiscard]] const std::string_view* GetActualPath(std::string_view assetName) const;
 
     /// Whether it is a listed folder or lies above one.
     [[nodiscard]] bool IsDirectory(std::string_view path) const;
