@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -143,6 +144,33 @@ TEST_F(PlayersTest, BuildTwentyFivePlayersFromTheServerAndAgainFromTheCache) {
     EXPECT_EQ(again.AwaitAll().size(), 25U);
     for (std::size_t i = 0; i < again.squad.size(); ++i)
         EXPECT_EQ(ShirtColour(again.models[i]), shirts[again.squad[i].showId]) << again.squad[i].showId;
+}
+
+TEST_F(PlayersTest, FindInTheSampleContentEveryPackagedFileButThePlayersOwn) {
+    LoopbackServer server;
+    server.ServeFolder("/", serverFolder.Path());
+    DreyPlayerDLTools::ModelBaseUrl = server.Url("");
+    const LineUp lineUp;
+    lineUp.Begin();
+    EXPECT_EQ(lineUp.AwaitAll().size(), 25U);
+
+    std::set<std::string> packaged;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(contentFolder.Path())) {
+        auto name = std::filesystem::relative(entry.path(), contentFolder.Path());
+        if (entry.is_regular_file()) packaged.insert(name.replace_extension().generic_string());
+    }
+    // A player's own kit, face and hair come from the server; the package is only looked in first.
+    const std::string baseRes = std::string(DreyPlayerDLTools::BASE_RES_PATH) + "/";
+    const auto isPlayersOwn = [&](const std::string& name) {
+        return std::ranges::any_of(std::initializer_list<std::string_view>{"kit/", "faces/", "hair/", "hairlod/"},
+                                   [&](std::string_view folder) { return name.starts_with(baseRes + folder.data()); });
+    };
+    std::set<std::string> missing;
+    for (const auto& name : assets->loads) {
+        if (!packaged.contains(name) && !isPlayersOwn(name)) missing.insert(name);
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_GT(assets->loads.size(), 25U * 20);
 }
 
 TEST_F(PlayersTest, FallBackOnThePackageForMissingOrDamagedFiles) {

@@ -164,6 +164,34 @@ TEST_F(DlToolsTest, HearsOnceFromAPackagedDirectoryWhoseImagesAreAllMissing) {
     }
 }
 
+TEST_F(DlToolsTest, AsksThePackageOnceAPassForAFileThatItFoundMissing) {
+    const std::string listing = std::string(DreyPlayerDLTools::BASE_RES_PATH) + "/kit.mdq/all_type_info";
+    const auto asked = [&] { return std::ranges::count(assets->loads, listing); };
+    for (const bool isAsyncLoad : {false, true}) {
+        SCOPED_TRACE(isAsyncLoad);
+        assets = testing_support::FakeAssets::Install();
+        pieces.clear();
+        tools.ClearAllDl();
+        // The kit's keys share its directory, and its model and texture listings are one file.
+        for (int key = 0; key < 3; ++key) {
+            tools.DownloadResFile("/kit.mdq", "unused", Textures(), false, true, true, isAsyncLoad);
+            support::StepFrames(2);
+        }
+        tools.DownloadModelFile("/kit.mdq", "unused", Model(), false, true, true, isAsyncLoad);
+        support::StepFrames(2);
+        EXPECT_EQ(asked(), 1);
+        ASSERT_EQ(pieces.size(), 4U);
+        EXPECT_TRUE(std::ranges::none_of(pieces | std::views::take(3), &Piece::isSuccess));
+        EXPECT_TRUE(tools.NotHaveDownload());
+
+        // A new pass looks again: the package may have changed since.
+        tools.ClearAllDl();
+        tools.DownloadResFile("/kit.mdq", "unused", Textures(), false, true, true, isAsyncLoad);
+        support::StepFrames(2);
+        EXPECT_EQ(asked(), 2);
+    }
+}
+
 TEST(PlayerSections, AreFetchedUnderTheirNormalName) {
     const struct {
         const char* listed;

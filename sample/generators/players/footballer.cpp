@@ -528,5 +528,54 @@ engine::Bitmap Environment() {
     return strip;
 }
 
+engine::Bitmap Flat(Color color) { return engine::Bitmap(8, 8, engine::Color32::From(color)); }
+
+engine::Bitmap FlatNormal() { return engine::Bitmap(8, 8, engine::Color32{128, 128, 255, 255}); }
+
+engine::Bitmap Weave() {
+    constexpr int side = 32;
+    constexpr int cell = 4;
+    engine::Bitmap picture(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            // Over the crossing thread on one square of the chequer, under it on the next; the slope across the
+            // thread tilts the normal.
+            const bool warpOnTop = ((x / cell) + (y / cell)) % 2 == 0;
+            const float across = (static_cast<float>(warpOnTop ? x % cell : y % cell) + 0.5F) / cell - 0.5F;
+            const float tilt = std::sin(across * kPi) * 0.35F;
+            const Vector3 normal = engine::Normalized(warpOnTop ? Vector3(tilt, 0, 1) : Vector3(0, tilt, 1));
+            picture.At(x, y) =
+                engine::Color32::From(Color(normal.x * 0.5F + 0.5F, normal.y * 0.5F + 0.5F, normal.z * 0.5F + 0.5F, 1));
+        }
+    }
+    return picture;
+}
+
+engine::Bitmap Mud(std::uint32_t seed) {
+    constexpr int side = 32;
+    engine::Bitmap picture(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float grain = Hash(seed + static_cast<std::uint32_t>(x / 2), static_cast<std::uint32_t>(y / 2));
+            const float shade = 0.8F + 0.35F * grain;
+            picture.At(x, y) = engine::Color32::From(Color(0.36F * shade, 0.27F * shade, 0.17F * shade, 1));
+        }
+    }
+    return picture;
+}
+
+engine::Bitmap BadgeMask() {
+    engine::Bitmap picture(32, 32, engine::Color32{0, 0, 0, 255});
+    const auto fill = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) picture.At(x, y) = engine::Color32{255, 255, 255, 255};
+        }
+    };
+    fill(12, 14, 20, 22);
+    fill(2, 26, 7, 31);
+    fill(25, 26, 30, 31);
+    return picture;
+}
+
 }  // namespace KitArt
 }  // namespace ZornSample

@@ -54,6 +54,18 @@ struct Kit {
 /// Six faces side by side, for a cube-map asset.
 [[nodiscard]] engine::Bitmap Environment();
 
+/// One value throughout: an occlusion map that hides nothing (white), coefficients at the shaders' own default (mid
+/// grey), a dirt mask that leaves the cloth clean (black).
+[[nodiscard]] engine::Bitmap Flat(engine::Color color);
+/// A tangent-space normal map that leaves the surface as its mesh makes it.
+[[nodiscard]] engine::Bitmap FlatNormal();
+/// The normal map of a plain weave: each thread rises over one crossing thread and dips under the next.
+[[nodiscard]] engine::Bitmap Weave();
+/// Dried mud, which a dirt mask lays over the part where it is dirty.
+[[nodiscard]] engine::Bitmap Mud(std::uint32_t seed);
+/// White where the badges are baked into the shirt (the chest, then each sleeve), black elsewhere.
+[[nodiscard]] engine::Bitmap BadgeMask();
+
 }  // namespace KitArt
 
 }  // namespace ZornSample

@@ -57,7 +57,45 @@ KitArt::Kit KitOf(int team, int variant) {
                                       3};
 }
 
+/// Coefficients at the shaders' own default, which every part's material asks for.
+const Color kCoefficients{0.5F, 0.5F, 0.5F, 1};
+
 void Write(const std::filesystem::path& root, const ModelDirectory& directory) { WriteDirectory(root, directory); }
+
+/// The textures that all players share, in the directories of the package that the jobs look for them in.
+void WriteSharedTextures(const std::filesystem::path& baseRes, const ModelWriter& writer) {
+    using Images = std::vector<std::pair<std::string, engine::Bitmap>>;
+    const auto normal = KitArt::FlatNormal();
+    const auto occlusion = KitArt::Flat({1, 1, 1, 1});
+    const auto coefficients = KitArt::Flat(kCoefficients);
+    const auto clean = KitArt::Flat({0, 0, 0, 1});
+    const auto dirt = [&](const std::string& part, std::uint32_t seed) {
+        return Images{{part + "_dk", KitArt::Mud(seed)}, {part + "_dr", clean}};
+    };
+    const std::pair<std::string, Images> directories[] = {
+        {"charactercmn/charactercmn_0.mdq", {{"envd_1", KitArt::Environment()}}},
+        {"body/body_common_0_textures.mdq", {{"body_nm", normal}, {"body_coeff", coefficients}}},
+        // The head's common textures serve its normal map and both coefficient maps of the head and the eyes.
+        {"heads/head_common_0_textures.mdq",
+         {{"head_nm", normal}, {"head_coeff", coefficients}, {"eye_coeff", coefficients}}},
+        {"kitcmn/jersey_0_0_0_textures.mdq", {{"jersey_am", occlusion}}},
+        {"kitcmn/shorts_0_0_0_textures.mdq", {{"shorts_am", occlusion}}},
+        {"kitcmn/socks_0_0_0_textures.mdq", {{"socks_am", occlusion}}},
+        {"kitcmn/jersey_1_0_0_bnm.mdq", {{"jersey_nm", normal}}},
+        {"kitcmn/shorts_0_bnm.mdq", {{"shorts_nm", normal}}},
+        {"kitcmn/socks_0_bnm.mdq", {{"socks_nm", normal}}},
+        {"kitcmn/kitweave.mdq", {{"kit_weave", KitArt::Weave()}}},
+        {"body/body_dk.mdq", dirt("body", 1)},
+        {"kitcmn/jersey_dk.mdq", dirt("jersey", 2)},
+        {"kitcmn/shorts_0_dk.mdq", dirt("shorts", 3)},
+        {"kitcmn/socks_dk.mdq", dirt("socks", 4)},
+        {"shoe/shoe_dk.mdq", dirt("shoe", 5)},
+        {"badge/badge_0_0_0_0_0.mdq", {{"badge_cm", KitArt::Crest({0.1F, 0.2F, 0.55F, 1}, 11)}}},
+        {"armband/armband_0_0.mdq", {{"armband_cm", KitArt::Plain({0.95F, 0.8F, 0.1F, 1}, {1, 1, 1, 1}, 16)}}},
+        {"badge/badge_bake_mask.mdq", {{"badge_bake_mask", KitArt::BadgeMask()}}},
+    };
+    for (const auto& [name, images] : directories) Write(baseRes, writer.TextureDirectory(name, images));
+}
 
 void WritePng(const std::filesystem::path& file, const engine::Bitmap& bitmap) {
     std::filesystem::create_directories(file.parent_path());
@@ -124,7 +162,10 @@ void WriteServerModels(const std::filesystem::path& root, const std::string& key
         Write(root, writer.TextureDirectory(Kit(team, variant), {{"jersey_cm", KitArt::Shirt(kit)},
                                                                  {"shorts_cm", KitArt::Plain(kit.shorts, kit.trim)},
                                                                  {"socks_cm", KitArt::Plain(kit.socks, kit.trim)},
-                                                                 {"crest_cm", KitArt::Crest(kit.trim, team)}}));
+                                                                 {"crest_cm", KitArt::Crest(kit.trim, team)},
+                                                                 {"jersey_coeff", KitArt::Flat(kCoefficients)},
+                                                                 {"shorts_coeff", KitArt::Flat(kCoefficients)},
+                                                                 {"socks_coeff", KitArt::Flat(kCoefficients)}}));
     }
     for (int face = 0; face < kFaces; ++face) {
         // A face's own skin tone, near that of the body skins.
@@ -132,7 +173,8 @@ void WriteServerModels(const std::filesystem::path& root, const std::string& key
         Write(root, writer.TextureDirectory(Face(face), {{"head_cm", KitArt::Face(tone, seed + face)}}));
     }
     for (int style = 1; style <= kHairStyles; ++style) {
-        Write(root, writer.TextureDirectory(HairTextures(style), {{"hair_cm", KitArt::Strands(seed + style)}}));
+        Write(root, writer.TextureDirectory(HairTextures(style), {{"hair_cm", KitArt::Strands(seed + style)},
+                                                                  {"hair_coeff", KitArt::Flat(kCoefficients)}}));
         Write(root, writer.MeshDirectory(HairMesh(style), "hairlod", {Footballer::Hair(style)}));
     }
 }
@@ -154,6 +196,7 @@ void WritePackagedModels(const std::filesystem::path& root, const std::string& k
         Write(baseRes, writer.TextureDirectory(
                            Eyes(eyes), {{"eyes_" + std::to_string(eyes) + "_cm", KitArt::Iris(kIrises[eyes])}}));
     }
+    WriteSharedTextures(baseRes, writer);
 
     // What a player whose part is missing everywhere wears.
     const auto parts = root / "Model/PlayMatch/Player_Default/Parts";
@@ -176,7 +219,13 @@ void WritePackagedModels(const std::filesystem::path& root, const std::string& k
     }
     WritePng(tex / "number_none.png", engine::Bitmap(4, 4));
     WritePng(tex / "eyes_3_cm.png", KitArt::Iris(kIrises[3]));
+    // No directory carries the shoes' textures: the package's are all that they wear.
     WritePng(tex / "shoe_cm.png", KitArt::Plain({0.08F, 0.08F, 0.08F, 1}, {0.9F, 0.9F, 0.9F, 1}));
+    WritePng(tex / "shoe_nm.png", KitArt::FlatNormal());
+    WritePng(tex / "shoe_coeff.png", KitArt::Flat(kCoefficients));
+    // The coefficients of a kit that was not downloaded, such as the goalkeepers'.
+    for (const auto* part : {"jersey", "shorts", "socks"})
+        WritePng(tex / (std::string(part) + "_coeff.png"), KitArt::Flat(kCoefficients));
     const KitArt::Kit goalkeeper{
         {0.15F, 0.75F, 0.3F, 1}, {0.05F, 0.05F, 0.05F, 1}, {0.05F, 0.05F, 0.05F, 1}, {0.15F, 0.75F, 0.3F, 1}, 0};
     const KitArt::Kit neutral{

@@ -53,6 +53,7 @@ void DreyPlayerDLTools::ClearAllDl() {
         outstanding.swap(_downloadDic);
         _downLoadId = static_cast<std::uint32_t>(_playerId) * 10'000U + 10'000U;
         ++mPass;
+        mMissing.clear();
     }
     for (const auto& [id, download] : outstanding) {
         if (download) download->Abort(false);
@@ -69,6 +70,16 @@ DreyPlayerDLTools::Ticket DreyPlayerDLTools::Reserve() {
 bool DreyPlayerDLTools::IsCurrent(const Ticket& ticket) const {
     const std::scoped_lock lock(mLock);
     return ticket.pass == mPass;
+}
+
+bool DreyPlayerDLTools::IsKnownMissing(const Ticket& ticket, const std::string& assetName) const {
+    const std::scoped_lock lock(mLock);
+    return ticket.pass == mPass && mMissing.contains(assetName);
+}
+
+void DreyPlayerDLTools::NoteMissing(const Ticket& ticket, const std::string& assetName) {
+    const std::scoped_lock lock(mLock);
+    if (ticket.pass == mPass) mMissing.insert(assetName);
 }
 
 void DreyPlayerDLTools::Release(const Ticket& ticket) {
@@ -114,10 +125,14 @@ void DreyPlayerDLTools::FetchFile(const Ticket& ticket, const Fetch& fetch, cons
 
     const auto assetName = std::string(BASE_RES_PATH) + fetch.urlPath + "/" + path;
     const auto loader = Zorn::Core::AssetLoader::Instance;
-    if (!loader) {
+    if (!loader || IsKnownMissing(ticket, assetName)) {
         then(ticket, false, nullptr);
         return;
     }
+    then = [this, assetName, then = std::move(then)](const Ticket& owner, bool isSuccess, const DownloadBuffer& bytes) {
+        if (!isSuccess) NoteMissing(owner, assetName);
+        then(owner, isSuccess, bytes);
+    };
     if (isTexture) {
         // Textures are read at once, whatever the caller asked.
         auto bytes = FileLoadImage::LoadResTgaAsByte(assetName);

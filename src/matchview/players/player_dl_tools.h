@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "boot/services/net/network_downloads.h"
 #include "matchview/players/section_map.h"
@@ -40,7 +41,8 @@ using ResInfoCallBack = std::function<void(bool isSuccess, std::optional<NamedTe
 /// A directory comes back in pieces, through several callbacks. The tools count what is outstanding: a fetch stays
 /// counted until the fetches it leads to are counted and only its own last callback is left, so a job that asks
 /// NotHaveDownload after each callback sees it true exactly once per pass. ClearAllDl begins a pass; whatever an
-/// earlier pass still delivers is dropped.
+/// earlier pass still delivers is dropped. A packaged file that a pass has found missing is not asked for again in that
+/// pass: it fails at once.
 ///
 /// Requests may be made on any thread, one pass at a time; callbacks run on the main thread. Names read from the
 /// files that would leave the directory (a ".." component, a NUL) count as failed files and are never fetched.
@@ -109,6 +111,9 @@ private:
     [[nodiscard]] bool IsCurrent(const Ticket& ticket) const;
     /// The fetch is no longer outstanding.
     void Release(const Ticket& ticket);
+    /// Whether the ticket's pass already found that packaged file missing.
+    [[nodiscard]] bool IsKnownMissing(const Ticket& ticket, const std::string& assetName) const;
+    void NoteMissing(const Ticket& ticket, const std::string& assetName);
 
     /// Fetches one file, counted under `ticket`, from the server or the package, and continues with its bytes on the
     /// main thread, unless a new pass has begun by then.
@@ -127,6 +132,9 @@ private:
     std::unordered_map<std::int32_t, DownloadPointer> _downloadDic;
     std::uint32_t _downLoadId;
     std::uint32_t mPass = 0;
+    /// The packaged files that this pass found missing. The keys that share a directory each ask for it, and the
+    /// package does not change within a pass: each is looked for once.
+    std::unordered_set<std::string> mMissing;
 };
 
 }  // namespace Game
