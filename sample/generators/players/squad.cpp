@@ -223,8 +223,8 @@ void WritePackagedModels(const std::filesystem::path& root, const std::string& k
     WritePng(tex / "shoe_cm.png", KitArt::Plain({0.08F, 0.08F, 0.08F, 1}, {0.9F, 0.9F, 0.9F, 1}));
     WritePng(tex / "shoe_nm.png", KitArt::FlatNormal());
     WritePng(tex / "shoe_coeff.png", KitArt::Flat(kCoefficients));
-    // The coefficients of a kit that was not downloaded, such as the goalkeepers'.
-    for (const auto* part : {"jersey", "shorts", "socks"})
+    // The coefficients of a kit or hair style whose own did not come, such as the goalkeepers' kits.
+    for (const auto* part : {"jersey", "shorts", "socks", "hair"})
         WritePng(tex / (std::string(part) + "_coeff.png"), KitArt::Flat(kCoefficients));
     const KitArt::Kit goalkeeper{
         {0.15F, 0.75F, 0.3F, 1}, {0.05F, 0.05F, 0.05F, 1}, {0.05F, 0.05F, 0.05F, 1}, {0.15F, 0.75F, 0.3F, 1}, 0};
