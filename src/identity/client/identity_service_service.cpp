@@ -18,6 +18,7 @@ namespace entries {
 
 using namespace native;
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are the names declared and their types
 #define IDENTITY_ENTRY_POINT(name, result, parameters) \
     constinit const engine::EntryPoint<result parameters> name{kLibrary, #name};
 IDENTITY_SERVICE_ENTRY_POINTS(IDENTITY_ENTRY_POINT)
@@ -28,6 +29,7 @@ IDENTITY_SERVICE_ENTRY_POINTS(IDENTITY_ENTRY_POINT)
         kLibrary, "ostra_lumoid_grpc_model_IIdentityServiceService_" #operation};
 IDENTITY_SERVICE_OPERATIONS(IDENTITY_OPERATION_ENTRY_POINT)
 #undef IDENTITY_OPERATION_ENTRY_POINT
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace entries
 }  // namespace
