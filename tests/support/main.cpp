@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/audio/audio_device.h"
 #include "engine/device/application.h"
 #include "engine/loop/loop.h"
 #include "engine/register_types.h"
@@ -9,7 +8,6 @@
 
 /// Every test starts with a process of its own, the manual clock, and an empty package and data folder.
 int main(int argc, char** argv) {
-    engine::audio::KeepToLoopback();
     testing::InitGoogleMock(&argc, argv);
     const support::TemporaryFolder folder;
     engine::Application().SetFolders(folder / "package", folder / "data");

@@ -16,6 +16,7 @@ void UseSpeakers();
 
 /// Tells the sound library that this process mixes to the loopback device only, so that it starts none of its outputs.
 /// It goes through the environment, which another thread may be reading: call it first in main, before any thread.
+/// The tests' runner sets the same variable for them.
 void KeepToLoopback();
 
 /// Without speakers: the stereo frames, left and right interleaved, that the last frame mixed; empty otherwise.
