@@ -213,6 +213,22 @@ protected:
         return run;
     }
 
+    /// Runs the client to the end of `screen`, which must go well, and tells how long that took: the span from which
+    /// the moments of kills are drawn.
+    [[nodiscard]] std::chrono::microseconds TimedStart(const std::string& screen) const {
+        const auto begin = std::chrono::steady_clock::now();
+        const auto run = Start(screen);
+        EXPECT_EQ(run.exitCode, 0) << run.log;
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    }
+
+    /// Puts the data folder back as `kept` holds it, and kills the client `moment` after its start of `screen`.
+    void KillAt(std::chrono::microseconds moment, const std::string& screen, const fs::path& kept) const {
+        fs::remove_all(data);
+        fs::copy(kept, data, fs::copy_options::recursive);
+        (void)Start(screen, moment);
+    }
+
     /// Runs the client to the end of `screen` as Start does, and tells how long after its start its log first showed
     /// `text`, if it did.
     [[nodiscard]] std::pair<ClientRun, std::optional<std::chrono::microseconds>> StartWatching(
@@ -358,15 +374,11 @@ TEST_F(Client, ReachesTheModuleAfterBeingKilledAnywhereInAnUpdate) {
     fs::copy(data, updated, fs::copy_options::recursive);
 
     // How long a start with the update takes, from which the moments of the kills are drawn.
-    const auto begin = std::chrono::steady_clock::now();
-    ASSERT_EQ(Start().exitCode, 0);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    const auto whole = TimedStart("menu");
 
     for (const auto moment : KillMoments({}, whole, 12)) {
-        fs::remove_all(data);
-        fs::copy(updated, data, fs::copy_options::recursive);
         SCOPED_TRACE(std::to_string(moment.count()) + " us");
-        (void)Start("menu", moment);
+        KillAt(moment, "menu", updated);
 
         const auto run = Start();
         ASSERT_EQ(run.exitCode, 0) << run.log;
@@ -407,10 +419,8 @@ TEST_F(Client, BuildsThePlayersAfterBeingKilledWhileItDownloadsThem) {
     };
 
     for (const auto moment : KillMoments(*opened, std::max(stored, *opened), 3)) {
-        fs::remove_all(data);
-        fs::copy(updated, data, fs::copy_options::recursive);
         SCOPED_TRACE(std::to_string(moment.count()) + " us");
-        (void)Start("match", moment);
+        KillAt(moment, "match", updated);
         expectWholeModels();
 
         const auto run = Start("match");
@@ -444,15 +454,11 @@ TEST_F(Client, KeepsItsPreferencesAfterBeingKilledWhileItSavesThem) {
     const fs::path saved = folder / "saved";
     fs::copy(data, saved, fs::copy_options::recursive);
 
-    const auto begin = std::chrono::steady_clock::now();
-    ASSERT_EQ(Start("services").exitCode, 0);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    const auto whole = TimedStart("services");
 
     for (const auto moment : KillMoments({}, whole, 4)) {
-        fs::remove_all(data);
-        fs::copy(saved, data, fs::copy_options::recursive);
         SCOPED_TRACE(std::to_string(moment.count()) + " us");
-        (void)Start("services", moment);
+        KillAt(moment, "services", saved);
 
         // What the next start finds: every earlier entry as it was, but the language, which may be any of them.
         for (const auto& [file, entries] : earlier) {
