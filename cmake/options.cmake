@@ -9,10 +9,16 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
+# What code built elsewhere against our headers (a gameplay module) must share with us: the maths' conventions, which
+# inline code of the headers bakes in, fmt as the shared library that the host loads, and floating point without fused
+# operations, so that the same expression gives the same result on both sides. The installed package hands them on.
+set(ZORN_SHARED_DEFINITIONS GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT FMT_SHARED)
+set(ZORN_SHARED_OPTIONS -ffp-contract=off)
+
 # Everything is compiled alike, so that one precompiled header serves libraries and programs.
-add_compile_options(-fPIC -fno-semantic-interposition -ffp-contract=off)
+add_compile_options(-fPIC -fno-semantic-interposition ${ZORN_SHARED_OPTIONS})
 add_compile_options(-Wall -Wextra -Wsuggest-override -Wno-missing-field-initializers -Werror)
-add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT FMT_SHARED)
+add_compile_definitions(${ZORN_SHARED_DEFINITIONS})
 add_link_options(-fuse-ld=mold)
 link_libraries(Threads::Threads)
 

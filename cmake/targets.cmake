@@ -33,8 +33,10 @@ function(zorn_library name)
     list(TRANSFORM arg_USES PREPEND zorn_)
     add_library(zorn_${name} SHARED)
     zorn_add_folder(zorn_${name} zorn_pch)
-    target_include_directories(zorn_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(zorn_${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+                                                  $<INSTALL_INTERFACE:${ZORN_INSTALL_INCLUDEDIR}>)
     target_link_libraries(zorn_${name} PUBLIC ${arg_USES} PRIVATE ${arg_LINKS})
+    zorn_install_library(zorn_${name} EXPORT_NAME ${name})
 endfunction()
 
 # Every native library, so that a program that finds them at run time can have them all built first.
