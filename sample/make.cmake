@@ -31,10 +31,9 @@ file(COPY ${stage}/models/ DESTINATION ${stage}/v2/${project_folder})
 file(MAKE_DIRECTORY ${stage}/v2/${project_folder}/Hotfix/HotfixDlls)
 file(COPY_FILE ${MODULE} ${stage}/v2/${project_folder}/Hotfix/HotfixDlls/Game.Hotfix.dll.bytes)
 
-# The loading screen shows before any content is open, so its picture is one of the package's own.
-file(COPY ${SOURCE}/package/ DESTINATION ${OUT}/package)
-file(MAKE_DIRECTORY ${OUT}/package/Resources/Loading)
-file(COPY_FILE ${stage}/v1/${project_folder}/UI/Loading/Background.png ${OUT}/package/Resources/Loading/Background.png
-     ONLY_IF_DIFFERENT)
-run(${PACK} ${stage}/v1 ${OUT}/package/Streaming/Bundles --package --ship * --timestamp 1)
+# The loading screen shows before any content is open, so its picture is one of the package's own; the package's
+# other files are the packer's defaults.
+file(MAKE_DIRECTORY ${stage}/package/Resources/Loading)
+file(COPY_FILE ${stage}/v1/${project_folder}/UI/Loading/Background.png ${stage}/package/Resources/Loading/Background.png)
+run(${PACK} ${stage}/v1 ${OUT}/package --full-package --package-files ${stage}/package --ship * --timestamp 1)
 run(${PACK} ${stage}/v2 ${OUT}/server/Client/Android --timestamp 2)

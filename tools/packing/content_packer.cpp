@@ -11,6 +11,7 @@
 #include "content/versions/archive_entry.h"
 #include "content/versions/encrypted_header.h"
 #include "engine/assets/bundle_file.h"
+#include "packing/package_files.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -301,21 +302,28 @@ PackResult Build(std::vector<SourceFile> files, const PackOptions& options) {
 }
 
 PackResult Pack(std::vector<SourceFile> files, const fs::path& out, const PackOptions& options) {
+    const bool package = options.package || options.fullPackage;
+    // Checked before anything is written.
+    const auto packageFiles =
+        options.fullPackage ? CompletePackageFiles(options.packageFiles) : std::vector<SourceFile>();
     auto result = Build(std::move(files), options);
     fs::create_directories(out);
+    for (const auto& file : packageFiles) WriteInto(out, file.path, file.bytes, result);
+
+    const std::string folder = options.fullPackage ? fmt::format("{}/", kBundleFolder) : "";
     for (std::size_t i = 0; i < result.manifests.size(); ++i) {
-        WriteInto(out, result.versions.data[i].file, runtime::AsBytes(result.manifests[i].ToJson()), result);
+        WriteInto(out, folder + result.versions.data[i].file, runtime::AsBytes(result.manifests[i].ToJson()), result);
     }
     runtime::ByteWriter data;
     for (const auto& bundle : result.bundles) {
         if (bundle.inData) data.WriteBytes(bundle.bytes);
         // The package reads them from "data.bin" alone; a server has no such file.
-        const bool wanted = options.package ? bundle.ships && !bundle.inData : true;
-        if (wanted) WriteInto(out, bundle.file, bundle.bytes, result);
+        const bool wanted = package ? bundle.ships && !bundle.inData : true;
+        if (wanted) WriteInto(out, folder + bundle.file, bundle.bytes, result);
     }
-    if (options.package && data.Size() > 0) WriteInto(out, std::string(kDataFile), data.View(), result);
+    if (package && data.Size() > 0) WriteInto(out, folder + std::string(kDataFile), data.View(), result);
     // Last, so that a folder with a version file is whole.
-    WriteInto(out, std::string(kVersionFile), runtime::AsBytes(result.versions.ToJson()), result);
+    WriteInto(out, folder + std::string(kVersionFile), runtime::AsBytes(result.versions.ToJson()), result);
     if (!options.archive.empty()) WriteArchive(options.archive, result);
     return result;
 }

@@ -38,6 +38,11 @@ struct PackOptions {
     std::vector<std::string> ship;
     /// The output is the package's bundle folder, which holds only the bundles that ship.
     bool package = false;
+    /// The output is a whole package: its bundle folder as with `package`, and the files of `packageFiles` with a
+    /// default for each that they lack (see package_files.h).
+    bool fullPackage = false;
+    /// The author's own files of a whole package, by their paths in it.
+    std::vector<SourceFile> packageFiles;
     /// Bundles that are not raw get the encrypted header.
     bool encrypt = false;
     /// With `encrypt`, the shipped bundles that are not raw go into "data.bin".
@@ -75,7 +80,8 @@ struct PackResult {
 /// Builds the content without writing it. Throws ArgumentError for bad options or file names.
 [[nodiscard]] PackResult Build(std::vector<SourceFile> files, const PackOptions& options);
 
-/// Builds the content and writes it into `out`, which is made if missing. Throws ArgumentError or IoError.
+/// Builds the content and writes it into `out`, which is made if missing; with `fullPackage`, `out` is the package.
+/// Throws ArgumentError or IoError.
 PackResult Pack(std::vector<SourceFile> files, const std::filesystem::path& out, const PackOptions& options);
 
 }  // namespace zorn::pack

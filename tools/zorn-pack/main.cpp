@@ -22,8 +22,10 @@ std::pair<std::string, std::string> ParseManifest(const std::string& text) {
 
 // Only a mistake in declaring the options escapes: every error of a run is caught below.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
-    CLI::App app("Turns a folder of assets into bundles, manifests and the version file \"versions.json\".",
-                 "zorn-pack");
+    CLI::App app(
+        "Turns a folder of assets into bundles, manifests and the version file \"versions.json\", or into a "
+        "whole package.",
+        "zorn-pack");
     std::string source;
     std::string out;
     zorn::pack::PackOptions options;
@@ -45,6 +47,13 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
                    "The package carries the bundles whose names or assets' paths start with this; * for all")
         ->delimiter(',');
     app.add_flag("--package", options.package, "OUT is the package's bundle folder: write only what ships");
+    app.add_flag("--full-package", options.fullPackage,
+                 "OUT is a whole package: its bundle folder, and its first scene, launch texts and settings, each the "
+                 "default unless --package-files has it");
+    std::string packageFiles;
+    app.add_option("--package-files", packageFiles,
+                   "A folder laid out as a package, whose files the whole package takes in place of the defaults")
+        ->check(CLI::ExistingDirectory);
     app.add_flag("--encrypt", options.encrypt, "Put the encrypted header before every bundle that is not raw");
     app.add_flag("--binary", options.binary, "With --encrypt, keep the shipped bundles in data.bin");
     app.add_flag("--offline", options.offline, "The content never updates");
@@ -54,6 +63,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     try {
         for (const auto& manifest : manifests) options.manifests.push_back(ParseManifest(manifest));
         options.archive = archive;
+        if (!packageFiles.empty()) {
+            if (!options.fullPackage) throw CLI::ValidationError("--package-files", "needs --full-package");
+            options.packageFiles = zorn::pack::ReadSource(packageFiles);
+        }
         const auto result = zorn::pack::Pack(zorn::pack::ReadSource(source), out, options);
         fmt::print("{} manifests, {} bundles, {} files written to {}\n", result.manifests.size(), result.bundles.size(),
                    result.written.size(), out);
