@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "content/utility.h"
 #include "content/versions/archive_entry.h"
@@ -6,6 +7,7 @@
 #include "content/versions/manifest.h"
 #include "engine/assets/bundle_file.h"
 #include "packing/content_packer.h"
+#include "packing/package_files.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "support/temporary_folder.h"
@@ -138,6 +140,53 @@ TEST(Packing, RefusesNamesThatWouldLeadOutOfTheFolder) {
     EXPECT_THROW((void)Build(Sample(), {.defaultManifest = "../m"}), runtime::ArgumentError);
     EXPECT_THROW((void)Build(Sample(), {.binary = true}), runtime::ArgumentError);
     EXPECT_THAT(Build({}, {}).manifests, IsEmpty());
+}
+
+TEST(Packing, MakesAWholePackageWithTheAuthorsFilesAndADefaultForEachOther) {
+    const support::TemporaryFolder out;
+    const auto texts = R"({"en_us": ["Checking", "Updating"]})";
+    (void)Pack(Sample(), out.Path(),
+               {.ship = {"*"},
+                .fullPackage = true,
+                .packageFiles = {File("Streaming/Config/localText.json", texts), File("Scenes/Start.scene", "{}")}});
+    const auto files = ReadAll(out.Path());
+    const auto text = [&](const std::string& path) {
+        const auto file = files.find(path);
+        return file == files.end() ? "(none)" : runtime::DecodeText(file->second);
+    };
+
+    EXPECT_EQ(text("Streaming/Config/localText.json"), texts);
+    // One first scene: the author's.
+    EXPECT_EQ(text("Scenes/Start.scene"), "{}");
+    EXPECT_FALSE(files.contains("Scenes/Init.scene"));
+    EXPECT_TRUE(files.contains("Streaming/Bundles/versions.json"));
+    for (const auto& fallback : DefaultPackageFiles()) {
+        if (fallback.path.starts_with("Scenes/") || fallback.path == "Streaming/Config/localText.json") continue;
+        EXPECT_EQ(files.at(fallback.path), fallback.bytes) << fallback.path;
+    }
+    EXPECT_THROW((void)Pack(Sample(), out.Path(),
+                            {.fullPackage = true, .packageFiles = {File("Streaming/Bundles/versions.json", "{}")}}),
+                 runtime::ArgumentError);
+}
+
+// Without a file of launch texts every prompt of the boot is empty, and without a first scene nothing boots.
+TEST(Packing, DefaultsBootWithAFirstSceneAndEveryLaunchText) {
+    std::map<std::string, std::string> defaults;
+    for (const auto& file : DefaultPackageFiles()) defaults[file.path] = runtime::DecodeText(file.bytes);
+    EXPECT_THAT(defaults["Scenes/Init.scene"], testing::HasSubstr(R"("type": "Game.Init")"));
+
+    const auto texts = nlohmann::json::parse(defaults["Streaming/Config/localText.json"]);
+    for (const auto* language : {"zh_cn", "zh_tw", "en_us"}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(texts.at(language).size(), 11U);
+        for (const auto& line : texts.at(language)) EXPECT_FALSE(line.get<std::string>().empty());
+    }
+    EXPECT_TRUE(
+        nlohmann::json::parse(defaults["Streaming/Config/RemoteCfg.json"]).at("LumoOnline").contains("AssetsCDN"));
+    for (const auto* path :
+         {"Resources/INI/ConfQuality.json", "Resources/INI/ConfHardWare.json", "Resources/Loading/Background.png"}) {
+        EXPECT_TRUE(defaults.contains(path)) << path;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "start.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "boot/startup/game_loading.h"
 #include "core/loading/asset_loader.h"
@@ -86,7 +88,9 @@ runtime::Task<> Start::ClickThenQuit(engine::Ref<engine::Node> screen, int click
             if (i == 0) co_await Expect([] { return Plays("Pop"); }, "The pop's sound");
         }
 
-        const auto label = screen->Find("Label")->GetComponent<engine::Text>();
+        const auto labelNode = screen->Find("Label");
+        const auto label = labelNode ? labelNode->GetComponent<engine::Text>() : nullptr;
+        if (!label) throw runtime::IoError("The template UI/Clicker has no Label.");
         const auto expected = "Clicked " + std::to_string(clicks) + (clicks == 1 ? " time" : " times");
         if (label->GetText() != expected) {
             throw runtime::InvalidOperationError("The label says \"" + label->GetText() + "\", not \"" + expected +
