@@ -56,6 +56,8 @@ timeout 60 "$prefix/bin/zorn-client" --package "$work/package" --data "$work/dat
     --screenshot "$work/clicker.png" -- --clicks 3 >"$work/log" 2>&1 || code=$?
 ((code == 0)) || fail "the client exited with $code; its log is $work/log: $(tail -5 "$work/log")"
 
+compgen -G "$work/data/Bundles/assets/game/gameasset/hotfix/hotfixdlls_*" >/dev/null ||
+    fail "the client did not download the module from the server"
 expected=("The clicker module has started." "Click 1." "Click 2." "Click 3."
     "All 3 clicks were counted, and the pop was heard.")
 for line in "${expected[@]}"; do
