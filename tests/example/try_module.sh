@@ -28,6 +28,12 @@ outside=$(grep -oE -e '-(I|isystem) *[^ "]+' "$work/build/compile_commands.json"
 outside=$(grep -v -e "^$prefix/" -e '^/usr/' <<<"$outside" || true)
 [[ -z $outside ]] || fail "the example was built with what the prefix does not hold: $outside"
 
+# A module compiled with other conventions than the client's would build, and then compute other results.
+for setting in -DGLM_FORCE_LEFT_HANDED -DGLM_FORCE_CTOR_INIT -DFMT_SHARED -ffp-contract=off -std=c++20; do
+    grep -q -e "$setting " "$work/build/compile_commands.json" ||
+        fail "the package did not hand the module $setting"
+done
+
 # The module is content like any other asset; the package carries the metadata images, the server everything.
 content=$work/content
 cp -r "$source_root/examples/module/content" "$content"
