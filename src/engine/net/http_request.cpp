@@ -24,7 +24,7 @@ class HttpRequest::Flight {
 public:
     explicit Flight(HttpRequest& request)
         : mRequest(request.shared_from_this()),
-          mOptions(request.options),
+          mOptions(HeldInMemory(request.options)),
           mFragmentSize(request.onFragment ? std::max<std::size_t>(request.fragmentSize, 1) : 0),
           mStop(request.mStop) {}
 

@@ -14,7 +14,8 @@ namespace engine {
 
 /// An HTTP exchange for the main thread: it runs on one of a few shared workers, and its callbacks arrive through the
 /// main thread's queue, never inside Send. While it is in flight it keeps itself alive. Requests beyond the number of
-/// workers wait their turn, and their time-outs wait with them.
+/// workers wait their turn, and their time-outs wait with them. Its body, whole or in fragments, is for memory: one
+/// longer than Network().bodyInMemoryLimit ends the exchange as an error.
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
     struct Passkey {};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,14 @@ std::string_view After(std::string_view text, char separator) {
     return at == std::string_view::npos ? "" : runtime::Trim(text.substr(at + 1));
 }
 
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+runtime::IoError TooLong(std::uint64_t limit) {
+    return runtime::IoError(fmt::format("The response is longer than the {} bytes that it may have.", limit));
+}
+
 std::string HostOf(const char* url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     char* host = nullptr;
@@ -46,7 +55,10 @@ std::string HostOf(const char* url) {
 class Exchange {
 public:
     Exchange(const TransferRequest& request, const TransferReceiver& receiver)
-        : mRequest(request), mReceiver(receiver), mIsFtp(UrlScheme(request.url) == "ftp") {}
+        : mRequest(request),
+          mReceiver(receiver),
+          mIsFtp(UrlScheme(request.url) == "ftp"),
+          mIsSecure(UrlScheme(request.url) == "https") {}
 
     TransferResult Run(const std::stop_token& stop) {
         SetConnectionOptions();
@@ -99,6 +111,8 @@ private:
         Set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
         Set(CURLOPT_FOLLOWLOCATION, mRequest.followRedirects ? 1L : 0L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        // OnHeaderLine names a step down from TLS; this refuses any that it did not see.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, mIsSecure ? "https" : "http,https");
         if (mRequest.offset > 0) Set(CURLOPT_RANGE, fmt::format("{}-", mRequest.offset).c_str());
         if (mRequest.body) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mRequest.body->size()));
@@ -167,14 +181,27 @@ private:
         if (mIsFtp) return true;
         if (line.starts_with("HTTP/")) {
             mHead = {.message = std::string(After(After(line, ' '), ' '))};
+            mHeadStatus = static_cast<int>(LeadingNumber(After(line, ' ')).value_or(0));
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             mHead.headers.emplace_back(line.substr(0, colon), After(line, ':'));
+            if (runtime::EqualsIgnoreCase(line.substr(0, colon), "Location")) RefuseStepDown(After(line, ':'));
         }
         return true;
     }
 
+    /// A transfer that began over TLS goes on over TLS, or ends; a relative location keeps the scheme.
+    void RefuseStepDown(std::string_view location) const {
+        if (!mIsSecure || !mRequest.followRedirects || !IsRedirect(mHeadStatus)) return;
+        if (const auto scheme = UrlScheme(location); !scheme.empty() && scheme != "https") {
+            throw runtime::IoError(fmt::format(
+                "The server redirected a transfer over https to {}, which would go on without TLS.", location));
+        }
+    }
+
     bool OnBody(std::string_view piece) {
         if (!mResult.head && !DeliverHead()) return false;
+        mBodySize += piece.size();
+        if (mRequest.bodyLimit && mBodySize > *mRequest.bodyLimit) throw TooLong(*mRequest.bodyLimit);
         return !mReceiver.onBody || mReceiver.onBody(runtime::AsBytes(piece));
     }
 
@@ -188,6 +215,7 @@ private:
         if (const auto length = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); length >= 0) {
             head.contentLength = length;
         }
+        if (mRequest.bodyLimit && head.contentLength > mRequest.bodyLimit) throw TooLong(*mRequest.bodyLimit);
         if (head.status == ResponseHead::kPartialContent) {
             head.rangeStart =
                 mIsFtp ? mRequest.offset : LeadingNumber(After(head.Header("Content-Range").value_or(""), ' '));
@@ -256,11 +284,15 @@ private:
     const TransferRequest& mRequest;
     const TransferReceiver& mReceiver;
     const bool mIsFtp;
+    const bool mIsSecure;
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mHeaders{nullptr, curl_slist_free_all};
     std::array<char, CURL_ERROR_SIZE> mErrorText{};
     ResponseHead mHead;
     std::size_t mHeadSize = 0;
+    /// Of the response whose head is arriving.
+    int mHeadStatus = 0;
+    std::uint64_t mBodySize = 0;
     bool mConnected = false;
     curl_off_t mSent = 0;
     Clock::time_point mLastActivity;
@@ -308,8 +340,14 @@ TransferResult Transfer(const TransferRequest& request, const TransferReceiver& 
     }
 }
 
+TransferRequest HeldInMemory(TransferRequest request) {
+    request.bodyLimit =
+        std::min(request.bodyLimit.value_or(std::numeric_limits<std::uint64_t>::max()), Network().bodyInMemoryLimit);
+    return request;
+}
+
 void CollectBody(runtime::Bytes& body, runtime::ByteView piece) {
-    if (body.size() + piece.size() > kMaxBodyInMemory) throw runtime::IoError("The response is too long.");
+    if (const auto limit = Network().bodyInMemoryLimit; body.size() + piece.size() > limit) throw TooLong(limit);
     body.insert(body.end(), piece.begin(), piece.end());
 }
 
@@ -319,7 +357,7 @@ TransferResult Fetch(const TransferRequest& request, const std::stop_token& stop
         CollectBody(body, piece);
         return true;
     };
-    auto result = Transfer(request, {.onBody = collect}, stop);
+    auto result = Transfer(HeldInMemory(request), {.onBody = collect}, stop);
     result.body = std::move(body);
     return result;
 }

@@ -22,7 +22,8 @@ namespace engine {
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct TransferRequest {
-    /// An http or https address. Redirects lead to no other scheme.
+    /// An http or https address. Redirects lead to no other scheme, and one that began over https stays on it: a
+    /// redirect to http ends the transfer with an error.
     std::string url;
     /// Makes the request a POST, of type "application/x-www-form-urlencoded" unless a header says otherwise.
     std::optional<std::string> body;
@@ -44,6 +45,9 @@ struct TransferRequest {
     std::chrono::milliseconds stallTimeout = Network().stallTimeout;
     /// For the whole transfer; zero for no limit.
     std::chrono::milliseconds totalTimeout{0};
+
+    /// A body longer than this ends the transfer as an error, at its head already if the server states a longer one.
+    std::optional<std::uint64_t> bodyLimit;
 
     std::shared_ptr<const CertificateHandler> certificateHandler;
 };
@@ -116,13 +120,13 @@ struct TransferReceiver {
 TransferResult Transfer(const TransferRequest& request, const TransferReceiver& receiver,
                         const std::stop_token& stop = {});
 
-/// The most that is collected in memory: a longer body is an error.
-constexpr std::uint64_t kMaxBodyInMemory = 512U << 20U;
+/// `request` with its body limit lowered to what is kept in memory, Network().bodyInMemoryLimit.
+[[nodiscard]] TransferRequest HeldInMemory(TransferRequest request);
 
-/// Appends to a body that is collected in memory. Throws IoError beyond kMaxBodyInMemory.
+/// Appends to a body that is collected in memory. Throws IoError beyond Network().bodyInMemoryLimit.
 void CollectBody(runtime::Bytes& body, runtime::ByteView piece);
 
-/// A Transfer that collects the body, whatever the status.
+/// A Transfer that collects the body, whatever the status, up to Network().bodyInMemoryLimit.
 [[nodiscard]] TransferResult Fetch(const TransferRequest& request, const std::stop_token& stop = {});
 
 /// Sets the network libraries up; transfers do so themselves. Whoever joins its workers while the process exits calls

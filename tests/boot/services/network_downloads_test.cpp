@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 
 #include "boot/services/net/network_downloads.h"
+#include "engine/net/network_settings.h"
 #include "runtime/files.h"
+#include "support/captured_log.h"
 #include "support/frames.h"
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
@@ -93,6 +95,28 @@ TEST(NetWorkDownloads, NeverServesAPartialBodyAsTheFile) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         files.push_back(entry.path().filename().string());
     EXPECT_THAT(files, testing::UnorderedElementsAre("whole", "no length", "empty"));
+}
+
+TEST(NetWorkDownloads, EndsABodyBeyondWhatMemoryHoldsWithOneError) {
+    const support::TemporaryFolder folder;
+    LoopbackServer server;
+    const std::string piece(64U << 10U, 'x');
+    server.Serve("/endless", {.body = piece, .endless = true});
+    server.Serve("/stated", {.body = piece + piece});
+    const auto kept = std::exchange(engine::Network().bodyInMemoryLimit, piece.size());
+    for (const auto* name : {"endless", "stated"}) {
+        SCOPED_TRACE(name);
+        const support::CapturedLog log;
+        Ending ending;
+        RunToEnd(Download(server, name, folder / name, ending), ending);
+        EXPECT_FALSE(ending.isSuccess);
+        EXPECT_EQ(ending.code, NetWorkDownloads::kFailed);
+        EXPECT_FALSE(runtime::FileExists(folder / name));
+        const auto errors = log.Errors();
+        ASSERT_EQ(errors.size(), 1U) << testing::PrintToString(errors);
+        EXPECT_THAT(errors.front(), testing::HasSubstr("longer than the 65536 bytes"));
+    }
+    engine::Network().bodyInMemoryLimit = kept;
 }
 
 TEST(NetWorkDownloads, ReplacesTheFileRatherThanAddingToIt) {

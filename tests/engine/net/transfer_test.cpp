@@ -74,6 +74,71 @@ TEST(Transfer, KeepsItsRangeThroughARedirectAndReportsOnlyTheLastHead) {
     EXPECT_TRUE(Fetch({.url = server.Url("/a b")}).IsSuccess());
 }
 
+TEST(Transfer, NeverLeavesTlsOnTheWay) {
+    const support::TemporaryFolder folder;
+    LoopbackServer secure({.tls = true});
+    LoopbackServer plain;
+    Network().trustedCertificates = folder / "authority.pem";
+    runtime::ReplaceFile(Network().trustedCertificates, secure.CertificatePem());
+    secure.Serve("/a", {.body = "over tls"});
+    plain.Serve("/a", {.body = "in the clear"});
+    auto plainUrl = plain.Url("/a");
+    auto shouting = "HTTP" + plainUrl.substr(4);
+    const struct {
+        std::string location;
+        std::string body;
+    } cases[] = {
+        {"/a", "over tls"},
+        {secure.Url("/a"), "over tls"},
+        {plainUrl, ""},
+        {shouting, ""},
+    };
+    for (const auto& [location, body] : cases) {
+        SCOPED_TRACE(location);
+        secure.Serve("/moved", {.status = 302, .headers = {{"Location", location}}});
+        const auto result = Fetch({.url = secure.Url("/moved")});
+        EXPECT_EQ(result.Text(), body);
+        EXPECT_THAT(result.Failure(), HasSubstr(body.empty() ? "without TLS" : ""));
+    }
+    EXPECT_TRUE(plain.Requests().empty());
+    // Up to TLS is no step down, and a redirect that is not followed is only a reply.
+    plain.Serve("/up", {.status = 302, .headers = {{"Location", secure.Url("/a")}}});
+    EXPECT_EQ(Fetch({.url = plain.Url("/up")}).Text(), "over tls");
+    EXPECT_EQ(Fetch({.url = secure.Url("/moved"), .followRedirects = false}).head->status, 302);
+    Network().trustedCertificates.clear();
+}
+
+TEST(Transfer, EndsABodyThatPassesItsLimitThere) {
+    LoopbackServer server;
+    server.Serve("/endless", {.body = std::string(4096, 'x'), .endless = true});
+    server.Serve("/stated", {.body = std::string(2000, 'x')});
+    server.Serve("/fits", {.body = std::string(1000, 'x')});
+    const struct {
+        const char* path;
+        std::size_t received;
+    } cases[] = {{"/endless", 1000}, {"/stated", 0}, {"/fits", 1000}};
+    for (const auto& [path, received] : cases) {
+        SCOPED_TRACE(path);
+        std::size_t taken = 0;
+        const auto onBody = [&taken](runtime::ByteView piece) {
+            taken += piece.size();
+            return true;
+        };
+        const auto result = Transfer({.url = server.Url(path), .bodyLimit = 1000}, {.onBody = onBody});
+        EXPECT_LE(taken, received);
+        const bool fits = std::string_view(path) == "/fits";
+        EXPECT_THAT(result.Failure(), HasSubstr(fits ? "" : "longer than the 1000 bytes"));
+        EXPECT_EQ(result.IsSuccess(), fits);
+    }
+
+    // What is collected in memory has the limit of the settings.
+    const auto kept = std::exchange(Network().bodyInMemoryLimit, 1U << 20U);
+    const auto result = Fetch({.url = server.Url("/endless")});
+    Network().bodyInMemoryLimit = kept;
+    EXPECT_THAT(result.Failure(), HasSubstr("longer than the 1048576 bytes"));
+    EXPECT_LE(result.body.size(), 1U << 20U);
+}
+
 TEST(Transfer, PostsWithTheCallersHeaders) {
     LoopbackServer server;
     server.Serve("/log", Reply{});

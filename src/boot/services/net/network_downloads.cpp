@@ -148,6 +148,8 @@ void NetWorkDownloads::SendFileRequest() {
         request->options.connectTimeout = Milliseconds(_requestTimeOut);
         request->options.stallTimeout = Milliseconds(_requestTimeOut);
         request->fragmentSize = kFragmentSize;
+        // The body is held in memory with a 32-bit length; the transfer ends at whichever limit is lower.
+        request->options.bodyLimit = kLargest;
         const std::weak_ptr<NetWorkDownloads> self = weak_from_this();
         request->onFragment = [self](const engine::ResponseHead& head, runtime::ByteView fragment) {
             if (const auto download = self.lock()) download->DownedStreamingData(head, fragment);
@@ -233,8 +235,9 @@ NetWorkDownloads::Outcome NetWorkDownloads::DownloadFinishMethod(const engine::T
                 mDownSendUrl, mDownSavePath, mDlId));
             return {.code = result.head->status};
         }
-        LogError(runtime::Format("DownFile Failed Request State :{0}, D :{1}, S :{2}, ID :{3}",
-                                 engine::Name(result.end), mDownSendUrl, mDownSavePath, mDlId));
+        // The reason goes along: "Error" alone does not tell a cut connection from a body beyond the limit.
+        LogError(runtime::Format("DownFile Failed Request State :{0}, D :{1}, S :{2}, ID :{3}, E :{4}",
+                                 engine::Name(result.end), mDownSendUrl, mDownSavePath, mDlId, result.error));
         return {};
     } catch (const std::exception& error) {
         LogError(runtime::Format("DownRequestGetData Error :{0}, ID :{1}", runtime::Describe(error), mDlId));

@@ -42,7 +42,8 @@ using HttpDownCompleteCallBack =
 ///
 /// A download completes with 200 when its file is there already, the HTTP status when the transfer finished, 300 for
 /// an empty address and 999 for every other failure; nothing is thrown. A failed transfer writes no file, and a file
-/// is only ever replaced whole. The time-out counts silence, not the whole transfer.
+/// is only ever replaced whole. The time-out counts silence, not the whole transfer. A body longer than
+/// engine::Network().bodyInMemoryLimit ends its transfer there, as a failure.
 ///
 /// Its operations and callbacks belong to the main thread; the merge lists may also be added to from other threads,
 /// which never wait for a callback.
