@@ -729,12 +729,70 @@ protected:
         return true;
     }
 
+    /// The notice's two buttons, Quit and Retry, once it shows them.
+    [[nodiscard]] std::optional<std::pair<Shown, Shown>> NoticeButtons(const std::string& pictureName) const {
+        std::optional<std::pair<Shown, Shown>> buttons;
+        const bool shown = Within([&] {
+            const auto picture = display.Picture();
+            const auto quit = FindShadesOf(picture, kQuitTint, kButtonPixels);
+            const auto retry = FindShadesOf(picture, kMenuTint, kButtonPixels);
+            if (quit.size() != 1 || retry.size() != 1) return false;
+            support::WritePicture(pictureName, picture);
+            buttons.emplace(quit.front(), retry.front());
+            return true;
+        });
+        return shown ? buttons : std::nullopt;
+    }
+
+    /// The tint of the notice's Quit button; its Retry has the menu's.
+    static constexpr engine::Color kQuitTint{0.35F, 0.38F, 0.45F};
+
     support::VirtualDisplay display{{1280, 720}};
 
 private:
     pid_t mClient = 0;
     std::size_t mLogRead = 0;
 };
+
+TEST_F(ClientWindow, TellsWhyTheBootStoppedAndRetriesTheUpdateOnceTheServerIsMended) {
+    if (support::kSanitized) GTEST_SKIP() << "The window system's libraries, which SDL unloads, leave memory behind.";
+    const fs::path intact = folder / "intact";
+    fs::copy(serverContent, intact, fs::copy_options::recursive);
+    TamperWithTheModule(false);
+    Open();
+    ASSERT_TRUE(Logs("does not match its manifest")) << Log();
+    auto buttons = NoticeButtons("stopped");
+    ASSERT_TRUE(buttons) << Log();
+
+    // Tried again while the server still serves the damaged module, the boot stops again and says so again.
+    display.Click(buttons->second.Middle());
+    ASSERT_TRUE(Logs("BundleUpdateManager Checking 01")) << Log();
+    ASSERT_TRUE(Logs("does not match its manifest")) << Log();
+    buttons = NoticeButtons("stopped again");
+    ASSERT_TRUE(buttons) << Log();
+
+    fs::remove_all(serverContent);
+    fs::copy(intact, serverContent, fs::copy_options::recursive);
+    display.Click(buttons->second.Middle());
+    ASSERT_TRUE(Logs("The sample's gameplay module 1.0 has started.")) << Log();
+    ASSERT_TRUE(Logs("Screen menu is open.")) << Log();
+    display.AskWindowsToClose();
+    EXPECT_EQ(AwaitEnd(), 0) << Log();
+}
+
+TEST_F(ClientWindow, QuitsFromTheNoticeOfAStoppedBoot) {
+    if (support::kSanitized) GTEST_SKIP() << "The window system's libraries, which SDL unloads, leave memory behind.";
+    ServeNewContent([](auto& files) {
+        const auto module = std::ranges::find(files, kModuleAsset, &zorn::pack::SourceFile::path);
+        module->bytes = runtime::Bytes(module->bytes.begin(), module->bytes.begin() + 64);
+    });
+    Open();
+    const auto buttons = NoticeButtons("unloadable");
+    ASSERT_TRUE(buttons) << Log();
+    display.Click(buttons->first.Middle());
+    EXPECT_EQ(AwaitEnd(), 0) << Log();
+    EXPECT_FALSE(Log().find("has started.") != std::string::npos) << Log();
+}
 
 TEST_F(ClientWindow, ReachesAndLeavesEveryScreenWithTheMouseAndClosesWhenAsked) {
     if (support::kSanitized) GTEST_SKIP() << "The window system's libraries, which SDL unloads, leave memory behind.";

@@ -10,6 +10,7 @@
 #include "core/utility/log.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/wait.h"
+#include "engine/native/script_runtime.h"
 #include "presentation/ui/global_notice_view.h"
 #include "publisher_sdk/stats_manager.h"
 #include "runtime/format.h"
@@ -24,6 +25,8 @@ enum LaunchText : int {
     kProgressLine = 1,
     kLargeDownload = 3,
     kCheckFailed = 4,
+    kDownloadFailed = 5,
+    kStartFailed = 6,
     kConfirm = 7,
     kQuit = 8,
     kRetry = 9,
@@ -46,10 +49,39 @@ void Prompt(const std::string& message, LaunchText rightButton, std::function<vo
     notice->ShowNotice(Text(kPromptTitle), message, Text(kQuit), Text(rightButton), Quit, std::move(rightAction));
 }
 
+/// What stopped the boot, for the player; the log has the details.
+std::string PlainCause(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const BootStop& stop) {
+        return stop.what();
+    } catch (const engine::script_runtime::ModuleLoadError&) {
+        return "The game's code could not be loaded on this device.";
+    } catch (...) {
+        return "Something unexpected stopped the start.";
+    }
+}
+
 }  // namespace
+
+void BundleUpdateManager::ShowStopped(const std::exception_ptr& error) {
+    const auto manager = TryGetInstance();
+    const auto failure = Text(manager && manager->mDownloadFailed ? kDownloadFailed : kStartFailed);
+    const auto message = failure.empty() ? PlainCause(error) : failure + "\n" + PlainCause(error);
+    // The bar stops where the boot did, and its line says so, so that it does not read as still loading.
+    if (const auto loading = GameLoading::Instance()) {
+        loading->SetSliderMsg(failure, false, loading->slider ? loading->slider->GetValue() : 0);
+    }
+    auto* notice = GlobalNoticeView::Instance();
+    if (!notice) return;
+    const auto retry = [] { BundleUpdateManager::Instance().retryRequested = true; };
+    notice->ShowNotice(Text(kPromptTitle), message, Text(kQuit), Text(kRetry), Quit, retry);
+}
 
 runtime::Task<> BundleUpdateManager::Init() {
     isInitializationOver = false;
+    retryRequested = false;
+    mDownloadFailed = false;
     co_await Checking();
 }
 
@@ -99,6 +131,7 @@ engine::Routine BundleUpdateManager::DownLoadVersion(std::shared_ptr<zorn::asset
         co_await engine::NextFrame();
         if (download->isDone()) break;
     }
+    mDownloadFailed = download->status() == zorn::asset::OperationStatus::Failed;
     Log::PrintWarning("BundleUpdateManager Checking 06");
     SendEvent("update_finish");
     isInitializationOver = true;

@@ -5,6 +5,7 @@
 
 #include "boot/startup/init.h"
 #include "content/download/downloader.h"
+#include "content/path_manager.h"
 #include "content/utility.h"
 #include "content/versions/versions.h"
 #include "core/loading/asset_loader.h"
@@ -45,6 +46,8 @@ bool IsTrustedBundle(const std::string& assetName) {
                                       bundle->nameWithAppendHash, assetName));
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
+    // Its next load, a Retry's in this process too, fetches it rather than look where it was.
+    zorn::asset::PathManager::BundleWithPathOrUrLs.erase(bundle->nameWithAppendHash);
     return false;
 }
 

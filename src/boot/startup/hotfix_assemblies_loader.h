@@ -47,6 +47,9 @@ public:
 
     static void LoadMetadataForAOTAssemblies();
 
+    /// Drops the fetched bytes, so that a hand-over tried again after the boot stopped fetches them afresh.
+    static void Forget() { s_assembiesDatas.clear(); }
+
 private:
     friend Zorn::Core::TSingleton<HotfixAssembliesLoader>;
     HotfixAssembliesLoader() = default;

@@ -5,6 +5,7 @@
 
 #include "boot/services/config/remote_cfg.h"
 #include "boot/services/quality/devices_quality.h"
+#include "boot/startup/bundle_update_manager.h"
 #include "boot/startup/game_loading.h"
 #include "boot/startup/procedures.h"
 #include "core/device/path_utils.h"
@@ -86,6 +87,7 @@ runtime::Task<> Init::Watch(runtime::Task<> step) {
     } catch (...) {
         runtime::LogException(std::current_exception());
         onBootFailed(std::current_exception());
+        BundleUpdateManager::ShowStopped(std::current_exception());
     }
 }
 

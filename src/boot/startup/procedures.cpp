@@ -1,6 +1,7 @@
 #include "boot/startup/procedures.h"
 
 #include <memory>
+#include <utility>
 
 #include "boot/services/config/game_consts.h"
 #include "boot/services/config/launch_keys.h"
@@ -72,6 +73,10 @@ runtime::Task<> ProcedureDownLoad::CheckContent() {
 void ProcedureDownLoad::OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) {
     ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     auto& updates = BundleUpdateManager::Instance();
+    if (std::exchange(updates.retryRequested, false)) {
+        Init::RunDetached(CheckContent());
+        return;
+    }
     if (!updates.isInitializationOver) return;
     Log::PrintWarning("ProcedureDownLoad OnUpdate 01");
     updates.isInitializationOver = false;
@@ -81,6 +86,16 @@ void ProcedureDownLoad::OnUpdate(ProcedureOwner& procedureOwner, float elapseSec
 void ProcedureMain::OnEnter(ProcedureOwner& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     Init::RunDetached(HandOver());
+}
+
+void ProcedureMain::OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) {
+    ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+    // The hand-over stopped and the player asked to try again: what it fetched goes, and the update runs first.
+    if (const auto updates = BundleUpdateManager::TryGetInstance();
+        updates && std::exchange(updates->retryRequested, false)) {
+        HotfixAssembliesLoader::Forget();
+        ChangeState<ProcedureDownLoad>(&procedureOwner);
+    }
 }
 
 runtime::Task<> ProcedureMain::HandOver() {
@@ -93,6 +108,9 @@ runtime::Task<> ProcedureMain::HandOver() {
     auto& loader = HotfixAssembliesLoader::Instance();
     co_await loader.LoadDllsAsync();
     co_await loader.LoadHotfixDllsAsync();
+    if (HotfixAssembliesLoader::GetAssetData(HybridDefine::HotfixDLLName).empty()) {
+        throw BootStop("The game's code is missing or damaged: it could not be downloaded whole.");
+    }
     loader.StartHotfixLogic();
 
     auto& types = Zorn::Core::TypeResolveManager::Instance();
