@@ -534,46 +534,77 @@ TEST_F(Client, StartsFromAnOfflinePackageWithoutAServer) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST_F(Client, UpdatesFromNginxOverTls) {
-    // As a game's developers deploy it: static files behind a web server, over TLS with a certificate of their own.
-    const auto certificate = folder / "server.pem";
-    const auto key = folder / "server.key";
-    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                          "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key.string(), "-out",
-                          certificate.string()},
-                         folder / "openssl.txt", std::chrono::seconds(60)),
-              0);
-    const int port = support::FreeLoopbackPort();
-    // Its scratch folders go into ours too: the built-in ones are the system's, which a user other than root cannot
-    // make, and then the server does not start.
-    std::string scratch;
-    for (const auto* kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
-        scratch += std::string(kind) + "_temp_path " + (folder / kind).string() + "; ";
-    runtime::ReplaceFile(folder / "nginx.conf",
-                         "daemon off; master_process off; worker_processes 1;\n"
-                         "pid " +
-                             (folder / "nginx.pid").string() + "; error_log " + (folder / "nginx.log").string() +
-                             ";\nevents { worker_connections 64; }\n"
-                             "http { access_log off; types { application/json json; }\n  " +
-                             scratch + "\n  server { listen 127.0.0.1:" + std::to_string(port) +
-                             " ssl;\n"
-                             "    ssl_certificate " +
-                             certificate.string() + "; ssl_certificate_key " + key.string() +
-                             ";\n    location /Client/Android/ { alias " + serverContent.string() + "/; } } }\n");
-    const pid_t nginx =
-        support::Spawn({"/usr/sbin/nginx", "-c", (folder / "nginx.conf").string(), "-p", folder.Path().string()});
-    while (!support::AcceptsOnLoopback(port)) {
-        ASSERT_EQ(waitpid(nginx, nullptr, WNOHANG), 0) << runtime::ReadTextFile(folder / "nginx.log");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+/// nginx over TLS on a loopback port, with a certificate of its own, as a game's developers deploy the content.
+class Nginx {
+public:
+    /// Serves `locations`, nginx's own lines, from `folder`, where it keeps its files too.
+    Nginx(const fs::path& folder, const std::string& locations) : certificate(folder / "server.pem") {
+        EXPECT_EQ(RunProgram({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                              "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                              (folder / "server.key").string(), "-out", certificate.string()},
+                             folder / "openssl.txt", std::chrono::seconds(60)),
+                  0);
+        // Its scratch folders go into ours too: the built-in ones are the system's, which a user other than root
+        // cannot make, and then the server does not start.
+        std::string scratch;
+        for (const auto* kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
+            scratch += std::string(kind) + "_temp_path " + (folder / kind).string() + "; ";
+        runtime::ReplaceFile(folder / "nginx.conf",
+                             "daemon off; master_process off; worker_processes 1;\n"
+                             "pid " +
+                                 (folder / "nginx.pid").string() + "; error_log " + (folder / "nginx.log").string() +
+                                 ";\nevents { worker_connections 64; }\n"
+                                 "http { access_log off; types { application/json json; }\n  " +
+                                 scratch + "\n  server { listen 127.0.0.1:" + std::to_string(mPort) +
+                                 " ssl;\n"
+                                 "    ssl_certificate " +
+                                 certificate.string() + "; ssl_certificate_key " + (folder / "server.key").string() +
+                                 ";\n    " + locations + " } }\n");
+        mProcess = support::Spawn({"/usr/sbin/nginx", "-c", (folder / "nginx.conf").string(), "-p", folder.string()});
+        while (!support::AcceptsOnLoopback(mPort)) {
+            if (waitpid(mProcess, nullptr, WNOHANG) != 0) {
+                ADD_FAILURE() << runtime::ReadTextFile(folder / "nginx.log");
+                mProcess = 0;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
-    PointAt("https://127.0.0.1:" + std::to_string(port));
+    Nginx(const Nginx&) = delete;
+    Nginx& operator=(const Nginx&) = delete;
 
-    clientOptions = {"--certificates", certificate.string()};
+    ~Nginx() {
+        if (mProcess == 0) return;
+        kill(mProcess, SIGTERM);
+        waitpid(mProcess, nullptr, 0);
+    }
+
+    [[nodiscard]] std::string Url() const { return "https://127.0.0.1:" + std::to_string(mPort); }
+
+    const fs::path certificate;
+
+private:
+    int mPort = support::FreeLoopbackPort();
+    pid_t mProcess = 0;
+};
+
+TEST_F(Client, UpdatesFromNginxOverTls) {
+    const Nginx nginx(folder.Path(), "location /Client/Android/ { alias " + serverContent.string() + "/; }");
+    PointAt(nginx.Url());
+    clientOptions = {"--certificates", nginx.certificate.string()};
     const auto run = Start();
-    kill(nginx, SIGTERM);
-    waitpid(nginx, nullptr, 0);
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Shows({"The sample's gameplay module 1.0 has started.", "Screen menu did its job."})) << run.log;
+}
+
+TEST_F(Client, FetchesNothingOverTlsThatARedirectSendsInTheClear) {
+    const Nginx nginx(folder.Path(), "location /Client/Android/ { return 302 " + server.Url("") + "$request_uri; }");
+    PointAt(nginx.Url());
+    clientOptions = {"--certificates", nginx.certificate.string()};
+    const auto run = Start();
+    EXPECT_EQ(run.exitCode, 3) << run.log;
+    EXPECT_TRUE(run.Shows({"redirected a transfer over https to http://", "nobody can answer"})) << run.log;
+    EXPECT_THAT(Requested(), testing::IsEmpty());
 }
 
 TEST(ClientOptions, RefuseWhatTheyCannotRunInOneLine) {
