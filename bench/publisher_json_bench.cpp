@@ -1,14 +1,26 @@
+#include <array>
+#include <functional>
+#include <string>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "publisher_sdk/json/json_result.h"
+#include "runtime/errors.h"
+#include "runtime/log.h"
 #include "support/figure.h"
 
 namespace {
 
-std::string MegabyteReply() {
+constexpr std::size_t kMegabyte = 1'000'000;
+
+/// A reply of the central services with a list of tag payloads, about 1 MB long.
+std::string MixedReply() {
     std::string text = R"({"payloads":[{})";
-    for (int i = 0; text.size() < 1'000'000; ++i) {
+    for (int i = 0; text.size() < kMegabyte; ++i) {
         text += fmt::format(R"(, {{"id":{0}, "tagName":"offer_{0}", "price":{1}.99, "active":true, "error":null,)"
                             R"( "payloadMetadata":"{{\"title\":\"Caf\u00e9 cup\"}}", "sizes":[64,128,256]}})",
                             i, i % 50);
@@ -16,10 +28,70 @@ std::string MegabyteReply() {
     return text + "]}";
 }
 
-const bench::Figure kParse("The publisher's JSON reader on 1 MB, against nlohmann-json", 1.0, [] {
-    const auto text = MegabyteReply();
-    return bench::Race([&] { bench::DoNotOptimize(Brae::Json::AJson::ParseString(text)); },
-                       [&] { bench::DoNotOptimize(nlohmann::json::parse(text)); });
+/// An array of about 1 MB of the elements that `element` makes from a running index.
+template <class Element>
+std::string MegabyteArray(Element element) {
+    std::string text = "[";
+    for (int i = 0; text.size() < kMegabyte; ++i) text += fmt::format("{},", element(i));
+    text.back() = ']';
+    return text;
+}
+
+/// The seconds that one call of `work` takes, timed in a process of its own, so that neither parser meets a heap that
+/// the other has already grown and freed.
+double SecondsApart(const std::function<void()>& work) {
+    int channel[2];
+    if (pipe(channel) != 0) throw runtime::IoError("There is no pipe for the measuring process.");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        double seconds = 0;
+        const bool ranThrough = runtime::Guarded([&] { seconds = bench::Race(work, [] {}).ours; });
+        const bool sent = write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
+        std::_Exit(ranThrough && sent ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(channel[1]);
+    double seconds = 0;
+    const bool received = read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
+    close(channel[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || status != 0 || !received) {
+        throw runtime::IoError("The measuring process failed.");
+    }
+    return seconds;
+}
+
+void ParseOurs(const std::string& text) { bench::DoNotOptimize(Brae::Json::AJson::ParseString(text)); }
+
+void ParseWithRapidJson(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    if (document.HasParseError()) throw runtime::FormatError("RapidJSON refused the text.");
+    bench::DoNotOptimize(document);
+}
+
+bench::Measurement AgainstNlohmann(const std::string& text) {
+    return {SecondsApart([&] { ParseOurs(text); }),
+            SecondsApart([&] { bench::DoNotOptimize(nlohmann::json::parse(text)); })};
+}
+
+const bench::Figure kMixed("publisher_sdk: JSON reader on a 1 MB reply / nlohmann-json", 1.0,
+                           [] { return AgainstNlohmann(MixedReply()); });
+
+const bench::Figure kIntegers("publisher_sdk: JSON reader on 1 MB of small integers / nlohmann-json", 1.0,
+                              [] { return AgainstNlohmann(MegabyteArray([](int i) { return i % 1000; })); });
+
+const bench::Figure kLiterals("publisher_sdk: JSON reader on 1 MB of true, false and null / nlohmann-json", 1.0, [] {
+    return AgainstNlohmann(MegabyteArray([](int i) { return std::array{"true", "false", "null"}[i % 3]; }));
+});
+
+const bench::Figure kStrings("publisher_sdk: JSON reader on 1 MB of short strings / nlohmann-json", 1.0, [] {
+    return AgainstNlohmann(MegabyteArray([](int i) { return fmt::format(R"("tag_{}")", i % 500); }));
+});
+
+const bench::Figure kAgainstRapid("publisher_sdk: JSON reader on a 1 MB reply / RapidJSON", 1.5, [] {
+    const auto text = MixedReply();
+    return bench::Measurement{SecondsApart([&] { ParseOurs(text); }), SecondsApart([&] { ParseWithRapidJson(text); })};
 });
 
 }  // namespace
