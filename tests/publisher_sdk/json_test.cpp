@@ -59,12 +59,16 @@ TEST(JsonReader, ConvertsEveryKindLeniently) {
         EXPECT_EQ(value.AsInt32(), number);
     }
     EXPECT_THROW((void)ParseValue("2147483648").AsInt32(), runtime::RangeError);
+    // The most that a decimal holds, behind leading zeros that make the digits too many to trust at a glance.
+    EXPECT_EQ(ParseValue("0079228162514264337593543950335").AsString(), "79228162514264337593543950335");
 }
 
 TEST(JsonReader, FindsMembersPastWholeSubtrees) {
-    const auto root = AJson::ParseString(R"( {"x":{"a":[0,{"b":0}]}, "a":1, "list":[true,null,"s"], "a":2} )");
+    const auto root =
+        AJson::ParseString(R"( {"x":{"a":[0,{"b":0}]}, "a":1, "list":[true,null,"s"], "\u0062\n":"\tc", "a":2} )");
 
-    EXPECT_EQ(root.Count(), 4);
+    EXPECT_EQ(root.Count(), 5);
+    EXPECT_EQ(root["b\n"].AsString(), "\tc");
     EXPECT_EQ(root["a"].AsInt32(), 1);
     EXPECT_EQ(root.AsDictionary().At("a").AsInt32(), 2);
     EXPECT_THAT(TextsOf(root["list"]), ElementsAre("true", "-", "s"));
@@ -86,6 +90,9 @@ TEST(JsonReader, SaysWhatIsWrongWithAText) {
         {"[1,]", "Expected value, got ClosingSquareBracket"},
         {"[1e5]", "Expected Comma got Unknown"},
         {"[1.2.3]", "Expected value, got Unknown"},
+        {"[-]", "Expected value, got Unknown"},
+        {"[-.]", "Expected value, got Unknown"},
+        {"[79228162514264337593543950336]", "Expected value, got Unknown"},
         {"[\f1]", "Expected value, got Unknown"},
         {R"(["\u12"])", "Expected value, got Unknown"},
         {R"(["a\"])", "Expected value, got Unknown"},

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "publisher_sdk/json/json_node.h"
 
 namespace Brae::Json {
 
@@ -26,43 +25,57 @@ enum class TokenType {
 
 [[nodiscard]] std::string_view Name(TokenType type);
 
-struct JsonToken {
-    TokenType Type = TokenType::Eof;
-    /// Of a string, number or truth value; for an unknown token, the byte that starts no other.
-    JsonValue Value;
+/// Small enough to be passed in registers: the parser asks for one for each value, comma and colon.
+class JsonToken {
+public:
+    JsonToken(TokenType type = TokenType::Eof, std::string_view value = {})
+        : Type(type), mLength(static_cast<std::uint32_t>(value.size())), mValue(value.data()) {}
+
+    /// Of a string, its unescaped text; of a number, its digits; of a truth value, its keyword; of an unknown token,
+    /// the byte that starts no other.
+    [[nodiscard]] std::string_view Value() const { return {mValue, mLength}; }
+
+    TokenType Type;
+
+private:
+    std::uint32_t mLength;
+    const char* mValue;
 };
 
-/// Cuts a text into tokens, one for each call. Internal to the reader; see AJson.
-class JsonLexer {
+/// Cuts a text into tokens, one for each call. Internal to the reader, see AJson; hidden, so that the parser's call for
+/// each token binds within the library.
+class [[gnu::visibility("hidden")]] JsonLexer {
 public:
-    /// String tokens are views into `strings`, which is made large enough never to move. Neither is copied.
-    [[nodiscard]] static JsonLexer ProcessString(std::string_view text, std::string& strings) {
-        return {text, strings};
-    }
+    /// Strings are unescaped within `text`, which no escape makes longer, and string tokens are views into it. It is
+    /// neither copied nor resized.
+    [[nodiscard]] static JsonLexer ProcessString(std::string& text) { return JsonLexer(text); }
 
     /// Eof from the end of the text on.
     JsonToken Next();
 
+    /// No fewer than the values that the text can hold, and not many more for a text without commas and brackets in
+    /// its strings.
+    [[nodiscard]] std::size_t MostValues() const;
+
 private:
-    JsonLexer(std::string_view text, std::string& strings);
+    explicit JsonLexer(std::string& text) : mCurrent(text.data()), mEnd(text.data() + text.size()) {}
+
+    // Each of these gives the token that starts at the offset and leaves the offset behind it; where none does, the
+    // byte there is an unknown token.
+    JsonToken MunchString();
+    JsonToken MunchNumber();
+    JsonToken MunchKeyword(std::string_view keyword, TokenType type);
+    JsonToken Unknown() { return {TokenType::Unknown, {mCurrent++, 1}}; }
 
     // Each of these leaves the offset behind what it matched, or else where it was.
-    std::optional<JsonToken> TryMunchString();
-    std::optional<JsonToken> TryMunchNumber();
-    std::optional<JsonToken> TryMunchBool();
-    std::optional<JsonToken> TryMunchOther();
-    bool TryMunchKeyword(std::string_view keyword);
+    bool TryMunchEscape(char*& out);
     std::optional<char32_t> TryMunchCodeUnit();
-
-    bool DoTryMunchString();
-    bool TryMunchEscape();
     char32_t JoinSurrogates(char32_t unit);
 
-    [[nodiscard]] std::string_view Rest() const { return mCurrentString.substr(mCurrentStringOffset); }
+    [[nodiscard]] std::string_view Rest() const { return {mCurrent, mEnd}; }
 
-    std::string& mStringBuilder;
-    std::string_view mCurrentString;
-    std::size_t mCurrentStringOffset = 0;
+    char* mCurrent;
+    char* mEnd;
 };
 
 }  // namespace Brae::Json

@@ -22,25 +22,36 @@ std::optional<Decimal> ReadWrittenNumber(std::string_view written) {
 
 }  // namespace
 
+static_assert(sizeof(JsonNode) == 32);
+
 std::optional<std::string> JsonNode::AsString() const {
-    if (const auto* text = std::get_if<std::string_view>(&Value)) return std::string(*text);
-    if (const auto* number = std::get_if<Decimal>(&Value)) return number->ToString();
-    if (const auto* truth = std::get_if<bool>(&Value)) return *truth ? "true" : "false";
-    return std::nullopt;
+    switch (mKind) {
+        case JsonKind::String: return std::string(Text());
+        case JsonKind::Number: return AsDecimal().ToString();
+        case JsonKind::True: return "true";
+        case JsonKind::False: return "false";
+        default: return std::nullopt;
+    }
 }
 
 bool JsonNode::AsBoolean() const {
-    if (const auto* text = std::get_if<std::string_view>(&Value)) return !text->empty();
-    if (const auto* number = std::get_if<Decimal>(&Value)) return *number != Decimal();
-    if (const auto* truth = std::get_if<bool>(&Value)) return *truth;
-    return Size > 1;
+    switch (mKind) {
+        case JsonKind::String: return mTextLength > 0;
+        case JsonKind::Number: return AsDecimal() != Decimal();
+        case JsonKind::True: return true;
+        case JsonKind::False: return false;
+        default: return Size > 1;
+    }
 }
 
 Decimal JsonNode::AsDecimal() const {
-    if (const auto* text = std::get_if<std::string_view>(&Value)) return ReadWrittenNumber(*text).value_or(Decimal());
-    if (const auto* number = std::get_if<Decimal>(&Value)) return *number;
-    if (const auto* truth = std::get_if<bool>(&Value)) return *Decimal::TryParse(*truth ? "1.0" : "0.0");
-    return {};
+    switch (mKind) {
+        case JsonKind::String: return ReadWrittenNumber(Text()).value_or(Decimal());
+        case JsonKind::Number: return Decimal::TryParse(Text()).value_or(Decimal());
+        case JsonKind::True: return *Decimal::TryParse("1.0");
+        case JsonKind::False: return *Decimal::TryParse("0.0");
+        default: return {};
+    }
 }
 
 }  // namespace Brae::Json

@@ -23,15 +23,18 @@ void JsonParser::ParseValue(JsonKey key) {
     switch (mCurrentToken.Type) {
         case TokenType::OpeningCurlyBracket: return ParseObject(key);
         case TokenType::OpeningSquareBracket: return ParseArray(key);
-        case TokenType::String:
-        case TokenType::Number:
+        case TokenType::String: return ParseScalar(JsonKind::String, key);
+        case TokenType::Number: return ParseScalar(JsonKind::Number, key);
         case TokenType::Bool:
-        case TokenType::Null:
-            mNodes.push_back(JsonNode::Create(mCurrentToken.Value, key));
-            mCurrentToken = mEnum.Next();
-            return;
+            return ParseScalar(mCurrentToken.Value() == "true" ? JsonKind::True : JsonKind::False, key);
+        case TokenType::Null: return ParseScalar(JsonKind::Null, key);
         default: throw ArgumentError(Format("Expected value, got {0}", Name(mCurrentToken.Type)));
     }
+}
+
+void JsonParser::ParseScalar(JsonKind kind, JsonKey key) {
+    mNodes.push_back(JsonNode::Create(kind, mCurrentToken.Value(), key));
+    mCurrentToken = mEnum.Next();
 }
 
 template <class ParseItem>
@@ -52,7 +55,7 @@ void JsonParser::ParseContainer(const JsonNode& node, TokenType opening, TokenTy
 }
 
 void JsonParser::ParseObject(JsonKey key) {
-    ParseContainer(JsonNode::Object(0, key), TokenType::OpeningCurlyBracket, TokenType::ClosingCurlyBracket, [this] {
+    ParseContainer(JsonNode::Object(key), TokenType::OpeningCurlyBracket, TokenType::ClosingCurlyBracket, [this] {
         const auto name = ParseString();
         Munch(TokenType::Colon);
         ParseValue(name);
@@ -60,14 +63,14 @@ void JsonParser::ParseObject(JsonKey key) {
 }
 
 void JsonParser::ParseArray(JsonKey key) {
-    ParseContainer(JsonNode::Array(0, key), TokenType::OpeningSquareBracket, TokenType::ClosingSquareBracket,
+    ParseContainer(JsonNode::Array(key), TokenType::OpeningSquareBracket, TokenType::ClosingSquareBracket,
                    [this] { ParseValue(std::nullopt); });
 }
 
 std::string_view JsonParser::ParseString() {
-    const auto value = mCurrentToken.Value;
+    const auto value = mCurrentToken.Value();
     Munch(TokenType::String);
-    return std::get<std::string_view>(value);
+    return value;
 }
 
 void JsonParser::Munch(TokenType type) {

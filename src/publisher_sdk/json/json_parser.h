@@ -9,16 +9,18 @@
 namespace Brae::Json {
 
 /// Checks the grammar and lists the nodes, with one token of look-ahead. Internal to the reader; see AJson.
-class JsonParser {
+class [[gnu::visibility("hidden")]] JsonParser {
 public:
-    static constexpr int kMaxDepth = 256;
-
     [[nodiscard]] static std::vector<JsonNode> Parse(JsonLexer tokens);
 
 private:
-    explicit JsonParser(JsonLexer tokens) : mEnum(tokens), mCurrentToken(mEnum.Next()) {}
+    explicit JsonParser(JsonLexer tokens) : mEnum(tokens) {
+        mNodes.reserve(mEnum.MostValues());
+        mCurrentToken = mEnum.Next();
+    }
 
     void ParseValue(JsonKey key);
+    void ParseScalar(JsonKind kind, JsonKey key);
     void ParseObject(JsonKey key);
     void ParseArray(JsonKey key);
     std::string_view ParseString();

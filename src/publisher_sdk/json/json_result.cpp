@@ -19,7 +19,7 @@ const JsonNode& JsonResult::Node() const {
 
 JsonResult JsonResult::operator[](std::string_view key) const {
     for (auto child = mIndex + 1; child < mEnd; child += NodeAt(child).Size) {
-        if (NodeAt(child).Key == key) return {mNodes, child};
+        if (NodeAt(child).Key() == key) return {mNodes, child};
     }
     return Empty;
 }
@@ -40,7 +40,7 @@ std::int32_t JsonResult::AsInt32() const {
 runtime::SlotMap<std::string, JsonResult> JsonResult::AsDictionary() const {
     runtime::SlotMap<std::string, JsonResult> members;
     if (!IsObject()) return members;
-    for (const auto& member : *this) members.Set(*member.Node().Key, member);
+    for (const auto& member : *this) members.Set(std::string(*member.Node().Key()), member);
     return members;
 }
 
@@ -54,7 +54,8 @@ JsonResult::Iterator JsonResult::end() const { return {*this, mEnd}; }
 JsonResult AJson::ParseString(std::string_view text) {
     if (!std::in_range<std::int32_t>(text.size())) throw runtime::ArgumentError("The JSON text is too long.");
     auto document = std::make_shared<JsonDocument>();
-    document->nodes = JsonParser::Parse(JsonLexer::ProcessString(text, document->strings));
+    document->text = text;
+    document->nodes = JsonParser::Parse(JsonLexer::ProcessString(document->text));
     return {std::move(document), 0};
 }
 

@@ -9,8 +9,6 @@
 namespace Brae::Json {
 namespace {
 
-constexpr int kMaxDepth = 256;
-
 template <class List>
 JsonStringer& WriteList(JsonStringer& json, JsonKey key, const List& list) {
     json.KeyArray(key);
