@@ -104,6 +104,17 @@ TEST(JsonReader, SaysWhatIsWrongWithAText) {
     }
 }
 
+TEST(JsonReader, IteratorsOutliveTheViewsThatGaveThem) {
+    const auto root = AJson::ParseString(R"({"list":[1,2,3]})");
+    std::vector<int> seen;
+    for (auto it = root["list"].begin(); it != root["list"].end(); ++it) seen.push_back((*it).AsInt32());
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3));
+
+    auto first = AJson::ParseString("[5,6]").begin();
+    EXPECT_EQ((*first++).AsInt32(), 5);
+    EXPECT_EQ((*first).AsInt32(), 6);
+}
+
 struct Point : ISerializableJson {
     void Write(JsonStringer& json, JsonKey key) const override {
         json.KeyArray(key).KeyValue({}, 1).KeyValue({}, 2).EndArray();

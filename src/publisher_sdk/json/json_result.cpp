@@ -46,10 +46,10 @@ runtime::SlotMap<std::string, JsonResult> JsonResult::AsDictionary() const {
 
 JsonResult::Iterator JsonResult::begin() const {
     if (Node().IsNull()) return end();
-    return {*this, Node().IsObject() || Node().IsArray() ? mIndex + 1 : mIndex};
+    return {mNodes, Node().IsObject() || Node().IsArray() ? mIndex + 1 : mIndex};
 }
 
-JsonResult::Iterator JsonResult::end() const { return {*this, mEnd}; }
+JsonResult::Iterator JsonResult::end() const { return {mNodes, mEnd}; }
 
 JsonResult AJson::ParseString(std::string_view text) {
     if (!std::in_range<std::int32_t>(text.size())) throw runtime::ArgumentError("The JSON text is too long.");

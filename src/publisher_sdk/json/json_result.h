@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "publisher_sdk/json/json_node.h"
 #include "runtime/slot_map.h"
@@ -62,19 +63,21 @@ private:
     std::int32_t mEnd = 0;
 };
 
-/// Valid for as long as the view that it came from.
+/// Walks the members or elements of a view. It keeps the parsed text alive as a view does, whether or not the view
+/// that it came from is still there; iterators of copies of one view are alike.
 class JsonResult::Iterator {
 public:
     using value_type = JsonResult;
     using difference_type = std::ptrdiff_t;
 
     Iterator() = default;
-    Iterator(const JsonResult& view, std::int32_t index) : mView(&view), mIndex(index) {}
+    Iterator(std::shared_ptr<const JsonDocument> document, std::int32_t index)
+        : mDocument(std::move(document)), mIndex(index) {}
 
-    JsonResult operator*() const { return {mView->mNodes, mIndex}; }
+    JsonResult operator*() const { return {mDocument, mIndex}; }
 
     Iterator& operator++() {
-        mIndex += mView->NodeAt(mIndex).Size;
+        mIndex += mDocument->nodes[mIndex].Size;
         return *this;
     }
 
@@ -82,7 +85,7 @@ public:
     bool operator==(const Iterator&) const = default;
 
 private:
-    const JsonResult* mView = nullptr;
+    std::shared_ptr<const JsonDocument> mDocument;
     std::int32_t mIndex = 0;
 };
 
