@@ -115,6 +115,23 @@ TEST(JsonReader, IteratorsOutliveTheViewsThatGaveThem) {
     EXPECT_EQ((*first).AsInt32(), 6);
 }
 
+/// Lists inside lists, `depth` of them.
+Value Nested(int depth) {
+    Value list = ValueList();
+    for (int i = 1; i < depth; ++i) list = ValueList{list};
+    return list;
+}
+
+TEST(JsonWriter, NestsAsDeeplyAsTheReaderReadsAndNoDeeper) {
+    EXPECT_EQ(AJson::ParseString(ToJson(Nested(256))).Count(), 1);
+    EXPECT_THROW((void)AJson::ParseString(std::string(257, '[') + std::string(257, ']')), runtime::ArgumentError);
+    EXPECT_THROW((void)ToJson(Nested(257)), runtime::ArgumentError);
+
+    JsonStringer json;
+    for (int i = 0; i < 256; ++i) json.KeyArray({});
+    EXPECT_THROW(json.KeyObject({}), runtime::ArgumentError);
+}
+
 struct Point : ISerializableJson {
     void Write(JsonStringer& json, JsonKey key) const override {
         json.KeyArray(key).KeyValue({}, 1).KeyValue({}, 2).EndArray();

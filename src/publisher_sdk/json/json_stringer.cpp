@@ -73,6 +73,7 @@ JsonStringer& JsonStringer::Literal(JsonKey key, std::string_view text) {
 }
 
 JsonStringer& JsonStringer::DoBeginScope(char bracket, JsonKey key) {
+    if (mDepth == kMaxDepth) throw runtime::ArgumentError("The value is nested too deeply.");
     PreCommon(key, false);
     sb += bracket;
     ++mDepth;

@@ -12,7 +12,8 @@
 namespace Brae::Json {
 
 /// Builds one compact JSON text, an entry for each call. An entry without a key is an array's element or the whole
-/// text. It is for the caller to close what it opens and to give keys inside objects only.
+/// text. It is for the caller to close what it opens and to give keys inside objects only. It opens no object or array
+/// deeper than the reader takes, so that what it writes can be read: that throws ArgumentError.
 class JsonStringer {
 public:
     JsonStringer& KeyNull(JsonKey key) { return Literal(key, "null"); }
@@ -34,8 +35,6 @@ public:
     JsonStringer& EndObject() { return DoEndScope('}'); }
     JsonStringer& EndArray() { return DoEndScope(']'); }
 
-    /// How many objects and arrays are open.
-    [[nodiscard]] int Depth() const { return mDepth; }
     [[nodiscard]] const std::string& ToString() const { return sb; }
 
 private:

@@ -53,8 +53,6 @@ JsonStringer& WriteObject(JsonStringer& json, JsonKey key, const runtime::Value&
 }  // namespace
 
 JsonStringer& JsonUtil::KeyValue(JsonStringer& json, JsonKey key, const runtime::Value& val) {
-    if (json.Depth() > kMaxDepth) throw runtime::ArgumentError("The value is nested too deeply.");
-
     using Kind = runtime::Value::Kind;
     switch (val.GetKind()) {
         case Kind::Null: return json.KeyNull(key);
