@@ -5,12 +5,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "publisher_sdk/json/json_result.h"
 #include "runtime/errors.h"
-#include "runtime/log.h"
 #include "support/figure.h"
 
 namespace {
@@ -40,25 +37,7 @@ std::string MegabyteArray(Element element) {
 /// The seconds that one call of `work` takes, timed in a process of its own, so that neither parser meets a heap that
 /// the other has already grown and freed.
 double SecondsApart(const std::function<void()>& work) {
-    int channel[2];
-    if (pipe(channel) != 0) throw runtime::IoError("There is no pipe for the measuring process.");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        double seconds = 0;
-        const bool ranThrough = runtime::Guarded([&] { seconds = bench::Race(work, [] {}).ours; });
-        const bool sent = write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
-        std::_Exit(ranThrough && sent ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(channel[1]);
-    double seconds = 0;
-    const bool received = read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
-    close(channel[0]);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || status != 0 || !received) {
-        throw runtime::IoError("The measuring process failed.");
-    }
-    return seconds;
+    return bench::Apart([&] { return bench::Race(work, [] {}).ours; });
 }
 
 void ParseOurs(const std::string& text) { bench::DoNotOptimize(Brae::Json::AJson::ParseString(text)); }

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "runtime/errors.h"
 #include "runtime/immortal.h"
 #include "runtime/log.h"
 #include "runtime/text.h"
@@ -92,6 +93,26 @@ Measurement Race(const std::function<void()>& ours, const std::function<void()>&
     benchmark::RunSpecifiedBenchmarks(&best);
     benchmark::ClearRegisteredBenchmarks();
     return {best.seconds.at("ours"), best.seconds.at("baseline")};
+}
+
+void ApartInto(std::span<std::byte> result, const std::function<void()>& measure) {
+    int channel[2];
+    if (pipe(channel) != 0) throw runtime::IoError("There is no pipe for the measuring process.");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const bool ranThrough = runtime::Guarded(measure);
+        const auto sent = write(channel[1], result.data(), result.size());
+        std::_Exit(ranThrough && sent == static_cast<ssize_t>(result.size()) ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(channel[1]);
+    const auto received = read(channel[0], result.data(), result.size());
+    close(channel[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || status != 0 ||
+        received != static_cast<ssize_t>(result.size())) {
+        throw runtime::IoError("The measuring process failed.");
+    }
 }
 
 double SecondsOf(const std::function<void()>& work) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +29,20 @@ struct Figure {
 
 /// The seconds that one call takes, for work that cannot be repeated.
 [[nodiscard]] double SecondsOf(const std::function<void()>& work);
+
+/// What Apart does: `measure` writes into `result` in the other process, whose bytes then come back.
+void ApartInto(std::span<std::byte> result, const std::function<void()>& measure);
+
+/// Calls `measure` in a process of its own and brings back what it returned, for a measurement that the heap or the
+/// singletons of this process would spoil. Throws IoError if that process fails.
+template <class Measure>
+std::invoke_result_t<Measure> Apart(Measure measure) {
+    using Result = std::invoke_result_t<Measure>;
+    static_assert(std::is_trivially_copyable_v<Result>, "The result comes back as its bytes.");
+    Result result{};
+    ApartInto(std::as_writable_bytes(std::span(&result, 1)), [&] { result = measure(); });
+    return result;
+}
 
 using benchmark::DoNotOptimize;
 
