@@ -164,9 +164,11 @@ TEST(Packing, MakesAWholePackageWithTheAuthorsFilesAndADefaultForEachOther) {
         if (fallback.path.starts_with("Scenes/") || fallback.path == "Streaming/Config/localText.json") continue;
         EXPECT_EQ(files.at(fallback.path), fallback.bytes) << fallback.path;
     }
-    EXPECT_THROW((void)Pack(Sample(), out.Path(),
-                            {.fullPackage = true, .packageFiles = {File("Streaming/Bundles/versions.json", "{}")}}),
-                 runtime::ArgumentError);
+    for (const auto* path : {"Streaming/Bundles/versions.json", "../Scenes/Init.scene"}) {
+        EXPECT_THROW((void)Pack(Sample(), out.Path(), {.fullPackage = true, .packageFiles = {File(path, "{}")}}),
+                     runtime::ArgumentError)
+            << path;
+    }
 }
 
 // Without a file of launch texts every prompt of the boot is empty, and without a first scene nothing boots.

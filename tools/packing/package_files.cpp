@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "runtime/errors.h"
+#include "runtime/files.h"
 
 namespace zorn::pack {
 namespace {
@@ -17,6 +18,8 @@ bool IsScene(const SourceFile& file) { return file.path.starts_with(kScenes) && 
 
 std::vector<SourceFile> CompletePackageFiles(std::vector<SourceFile> own) {
     for (const auto& file : own) {
+        if (!runtime::IsSafeName(file.path))
+            throw runtime::ArgumentError(fmt::format("The package file \"{}\" is no safe name.", file.path));
         if (file.path == kBundleFolder || file.path.starts_with(fmt::format("{}/", kBundleFolder))) {
             throw runtime::ArgumentError(
                 fmt::format("\"{}\" lies in {}, which the packer writes.", file.path, kBundleFolder));

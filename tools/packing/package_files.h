@@ -17,7 +17,8 @@ inline constexpr std::string_view kBundleFolder = "Streaming/Bundles";
 [[nodiscard]] const std::vector<SourceFile>& DefaultPackageFiles();
 
 /// The author's own files, and a default for each that they lack. A scene of their own in "Scenes" takes the place of
-/// the default first scene. Throws ArgumentError for a file in the bundle folder, which is the packer's.
+/// the default first scene. Throws ArgumentError for a path that leads out of the package, or into the bundle folder,
+/// which is the packer's.
 [[nodiscard]] std::vector<SourceFile> CompletePackageFiles(std::vector<SourceFile> own);
 
 }  // namespace zorn::pack
