@@ -1,5 +1,6 @@
 # What `cmake --install` puts under its prefix: the libraries and the client beside the native libraries that it finds
-# at run time, the headers, the tools, and the CMake package "Zorn" with which a gameplay module is built elsewhere.
+# at run time, the headers, the tools, the CMake package "Zorn" with which a gameplay module is built elsewhere, and the
+# documents with the example module.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -47,6 +48,9 @@ function(zorn_install_package)
 
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${ZORN_INSTALL_INCLUDEDIR}
             FILES_MATCHING PATTERN "*.h" PATTERN "app" EXCLUDE)
+    # So that the prefix alone is enough to start a module from.
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
     install(EXPORT ZornTargets NAMESPACE Zorn:: DESTINATION ${ZORN_INSTALL_CMAKEDIR})
     configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/package/ZornConfig.cmake.in
                                   ${CMAKE_BINARY_DIR}/package/ZornConfig.cmake INSTALL_DESTINATION ${ZORN_INSTALL_CMAKEDIR})

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # try_module.sh BUILD WORK: what the author of a gameplay module does with an installed client. Installs the build
-# BUILD into WORK/prefix, builds examples/module against that prefix alone, packs its content with the installed
-# zorn-pack, serves it with the installed zorn-serve, and runs the installed client headless through three clicks.
-# Then checks the log and the picture, WORK/clicker.png. Exits non-zero at the first thing that is wrong.
+# BUILD into WORK/prefix, builds the example module that the install carries against that prefix alone, packs its
+# content with the installed zorn-pack, serves it with the installed zorn-serve, and runs the installed client
+# headless through three clicks. Then checks the log and the picture, WORK/clicker.png. Exits non-zero at the first
+# thing that is wrong.
 set -euo pipefail
-source_root=$(cd "$(dirname "$0")/../.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 work=$2
 jobs=${JOBS:-$(nproc)}
@@ -19,7 +20,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$source_root/examples/module" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+example=$prefix/share/doc/zorn/examples/module
+[[ -f $example/CMakeLists.txt ]] || fail "the install holds no example module"
+cmake -S "$example" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_CXX_COMPILER=g++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${launcher[@]}" >/dev/null
 cmake --build "$work/build" -j "$jobs" >/dev/null
 # Only the prefix may stand in for the client: every folder of headers and every library comes from it or the system.
@@ -36,7 +39,7 @@ done
 
 # The module is content like any other asset; the package carries the metadata images, the server everything.
 content=$work/content
-cp -r "$source_root/examples/module/content" "$content"
+cp -r "$example/content" "$content"
 mkdir -p "$content/Assets/Game/GameAsset/Hotfix/HotfixDlls"
 cp "$work/build/libclicker.so" "$content/Assets/Game/GameAsset/Hotfix/HotfixDlls/Game.Hotfix.dll.bytes"
 "$prefix/bin/zorn-pack" "$content" "$work/server/Client/Android" --timestamp 2 >/dev/null
@@ -69,5 +72,5 @@ expected=("The clicker module has started." "Click 1." "Click 2." "Click 3."
 for line in "${expected[@]}"; do
     grep -qF "$line" "$work/log" || fail "the log has no line \"$line\"; it is $work/log"
 done
-python3 "$source_root/tests/example/check_picture.py" "$work/clicker.png" || fail "the picture $work/clicker.png is wrong"
+python3 "$here/check_picture.py" "$work/clicker.png" || fail "the picture $work/clicker.png is wrong"
 echo "The example module was built, packed, served and clicked through; its picture is $work/clicker.png."
