@@ -14,6 +14,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/clone.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
@@ -286,6 +287,8 @@ engine::Ref<Game::CityMapEditor> MakeEditor(engine::Ref<Node> world, engine::Nod
     frame->SetPivot({1, 0.5F});
     frame->SetSizeDelta({300, -160});
     frame->SetAnchoredPosition({-16, -40});
+    // The brushes' faded colours need a ground of their own, which their labels' colours are chosen for.
+    palette->AddComponent<engine::Graphic>()->SetColor({0.5F, 0.5F, 0.5F, 1});
     const std::pair<const char*, engine::Ref<Node>*> panels[] = {{"Levels", &editor->container},
                                                                  {"Parcels", &editor->landParcelContainer},
                                                                  {"Heights", &editor->gridHighContainer}};

@@ -1,6 +1,7 @@
 #include "matchview/city/city_map_brushes.h"
 
 #include <array>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -56,6 +57,19 @@ std::span<const Color> BrushColors(ToggleType layer) {
         case ToggleType::High: return kHeightColors;
     }
     return {};
+}
+
+engine::Color BrushLabelColor(engine::Color button) {
+    constexpr float kBehind = 0.5F;
+    const auto linear = [&](float channel) {
+        const float shown = button.a * channel + (1 - button.a) * kBehind;
+        return shown <= 0.04045F ? shown / 12.92F : std::pow((shown + 0.055F) / 1.055F, 2.4F);
+    };
+    const float luminance = 0.2126F * linear(button.r) + 0.7152F * linear(button.g) + 0.0722F * linear(button.b);
+    // The contrast of each against the button, as a ratio of luminances with the glare that a screen adds.
+    const float againstBlack = (luminance + 0.05F) / 0.05F;
+    const float againstWhite = 1.05F / (luminance + 0.05F);
+    return againstBlack >= againstWhite ? engine::kBlack : engine::kWhite;
 }
 
 std::int32_t BrushCount(ToggleType layer) { return static_cast<std::int32_t>(BrushColors(layer).size()); }

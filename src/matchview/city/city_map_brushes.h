@@ -30,6 +30,10 @@ enum class HightBrushType : std::int32_t { Invalid = -1, Eraser = 0, Hight1 = 1,
 /// The label of a brush button.
 [[nodiscard]] std::string BrushLabel(ToggleType layer, std::int32_t value);
 
+/// Black or white, whichever stands out more on a brush button of that colour. A faded colour is judged as it shows
+/// over a mid-grey, which a palette should lie on: over the map, what shows through would vary.
+[[nodiscard]] engine::Color BrushLabelColor(engine::Color button);
+
 /// How many brushes, and so buttons, a layer has.
 [[nodiscard]] std::int32_t BrushCount(ToggleType layer);
 

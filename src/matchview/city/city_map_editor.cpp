@@ -114,10 +114,13 @@ void CityMapEditor::InitUI() {
             const auto button = engine::Instantiate(brushButton, panel);
             button->SetActive(true);
             button->SetName(std::to_string(value));
-            if (const auto label = button->ChildCount() > 0 ? button->Child(0)->GetComponent<engine::Text>() : nullptr)
+            const auto color = colors[static_cast<std::size_t>(value)];
+            if (const auto label =
+                    button->ChildCount() > 0 ? button->Child(0)->GetComponent<engine::Text>() : nullptr) {
                 label->SetText(BrushLabel(layer, value));
-            if (const auto image = button->GetComponent<engine::Image>())
-                image->SetColor(colors[static_cast<std::size_t>(value)]);
+                label->SetColor(BrushLabelColor(color));
+            }
+            if (const auto image = button->GetComponent<engine::Image>()) image->SetColor(color);
             if (const auto press = button->GetComponent<engine::Button>()) {
                 const engine::Ref<CityMapEditor> editor = this;
                 const bool parcels = layer == ToggleType::LandParcel;

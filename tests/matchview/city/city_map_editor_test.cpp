@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -135,6 +137,15 @@ TEST_F(CityMap, DrawsTheGridAndThePaintedTilesOfTheLayersShown) {
     EXPECT_EQ(shapes.boxes.front().color, BrushColors(ToggleType::Grid)[5]);
 }
 
+/// The relative luminance of a colour as it shows over a mid-grey ground.
+float LuminanceOverGrey(engine::Color color) {
+    const auto linear = [&](float channel) {
+        const float shown = color.a * channel + (1 - color.a) * 0.5F;
+        return shown <= 0.04045F ? shown / 12.92F : std::pow((shown + 0.055F) / 1.055F, 2.4F);
+    };
+    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
+}
+
 TEST(CityMapPalette, MakesTheButtonsOfEachLayerThatChooseTheirBrush) {
     const support::TemporaryFolder folder;
     const auto node = Node::Create("editor");
@@ -166,6 +177,15 @@ TEST(CityMapPalette, MakesTheButtonsOfEachLayerThatChooseTheirBrush) {
     EXPECT_EQ(editor->landParcelContainer->Find("24")->GetComponent<engine::Image>()->GetColor(),
               (engine::Color{1, 0, 1, 0.6F}));
     EXPECT_TRUE(editor->gridHighContainer->Find("21")->ActiveSelf());
+    // Every label stands out from its button as much as text must to be read with ease.
+    for (const auto& panel : {editor->container, editor->landParcelContainer, editor->gridHighContainer}) {
+        for (const auto& button : panel->Children()) {
+            const float back = LuminanceOverGrey(button->GetComponent<engine::Image>()->GetColor());
+            const float front = LuminanceOverGrey(button->Child(0)->GetComponent<engine::Text>()->GetColor());
+            EXPECT_GE((std::max(back, front) + 0.05F) / (std::min(back, front) + 0.05F), 4.5F)
+                << panel->Name() << " " << button->Name();
+        }
+    }
 
     editor->gridHighContainer->Find("20")->GetComponent<engine::Button>()->Press();
     EXPECT_EQ(editor->_brushType, 20);
