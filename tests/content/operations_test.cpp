@@ -203,10 +203,18 @@ TEST_F(Operations, ForgetWhereADeletedBundleWasSoThatItIsFetchedAgain) {
 TEST_F(Operations, ClearOnlyTheFilesThatNoManifestUses) {
     PackPackage(Content("1"), Options(1));
     Initialize();
+    // Bundles lie in folders of their assets' names, stale ones of earlier versions too.
+    const auto bundle = Versions::GetBundle("Assets/UI/menu.txt");
+    ASSERT_THAT(bundle->nameWithAppendHash, HasSubstr("/"));
+    runtime::ReplaceFile(DownloadFolder() / bundle->nameWithAppendHash, "in use");
+    const auto staleInFolder = (DownloadFolder() / bundle->nameWithAppendHash).parent_path() / "menu_0123456789abcdef";
+    runtime::ReplaceFile(staleInFolder, "old");
     runtime::ReplaceFile(DownloadFolder() / "stale_bundle", "old");
     EXPECT_EQ(RunToEnd(Versions::ClearAsync())->status(), OperationStatus::Success);
     EXPECT_FALSE(runtime::FileExists(DownloadFolder() / "stale_bundle"));
+    EXPECT_FALSE(runtime::FileExists(staleInFolder));
     EXPECT_TRUE(runtime::FileExists(DownloadFolder() / Registered("Main")));
+    EXPECT_TRUE(runtime::FileExists(DownloadFolder() / bundle->nameWithAppendHash));
 }
 
 TEST_F(Operations, CountWhatBundlesStillNeedAndFetchIt) {

@@ -85,8 +85,10 @@ std::deque<std::string> UnusedFiles() {
     }
     std::deque<std::string> files;
     std::error_code absent;
-    for (const auto& entry : fs::directory_iterator(Downloader::DownloadDataPath, absent)) {
-        if (entry.is_regular_file(absent) && !used.contains(entry.path().filename())) files.push_back(entry.path());
+    // A bundle's name holds the folders of its assets, and so does its path below the download folder.
+    for (const auto& entry : fs::recursive_directory_iterator(Downloader::DownloadDataPath, absent)) {
+        const auto name = entry.path().lexically_relative(Downloader::DownloadDataPath).generic_string();
+        if (entry.is_regular_file(absent) && !used.contains(name)) files.push_back(entry.path());
     }
     return files;
 }
