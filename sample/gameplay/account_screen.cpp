@@ -12,8 +12,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_rect.h"
-#include "identity/client/identity_service_service.h"
-#include "identity/model/accounts.h"
 #include "runtime/errors.h"
 
 namespace Demo {
@@ -99,14 +97,12 @@ runtime::Task<> AccountScreen::PlayThrough() {
 }
 
 runtime::Task<> AccountScreen::Run(AccountScreen* self, std::shared_ptr<const bool> open) {
-    using ostra::lumoid::grpc::model::GetPidResponse;
     using ostra::notifications::NotificationService;
     // The callbacks write here. They may come after the road has ended (the notification listener stays, and a step
     // that never answers ends the road with its callback still pending), so they hold the answers, not the road.
     struct Answers {
         std::optional<Outcome> registered;
         std::optional<Outcome> loggedIn;
-        std::optional<std::pair<std::optional<GetPidResponse>, Outcome>> account;
         std::optional<std::shared_ptr<ostra::foundation::IPersistenceContainer>> container;
         std::optional<std::string> heard;
         std::optional<bool> allowed;
@@ -138,20 +134,10 @@ runtime::Task<> AccountScreen::Run(AccountScreen* self, std::shared_ptr<const bo
     if (!identity->isAuthenticated(kUserIndex)) throw runtime::InvalidOperationError("The login left no identity.");
     self->Say("Logged in as " + identity->getDisplayName(kUserIndex).value_or("?") + ".");
 
-    // The identity service's record of the account. Offline nothing serves it, and the line says so.
-    const auto accounts = ostra::lumoid::grpc::model::IIdentityServiceService::createService(hub);
-    accounts->getPid({.pids = identity->getPidId(kUserIndex)},
-                     {[answers](std::optional<GetPidResponse> response, Outcome error) {
-                         answers->account.emplace(std::move(response), std::move(error));
-                     }},
-                     std::nullopt);
-    if (!co_await Until([&] { return answers->account.has_value(); }, "Reading the account", open)) co_return;
-    if (const auto& [response, error] = *answers->account; error) {
-        self->Say("Reading the account: " + error->reason.value_or("no answer"));
-    } else {
-        const auto* record = response && response->content ? &*response->content : nullptr;
-        self->Say("The account was made " + (record ? record->dateCreated.value_or("on an unknown day") : "?") + ".");
-    }
+    // What the platform keeps of the signed-in account, which it has without asking a server.
+    const auto pid = identity->getPidId(kUserIndex).value_or("");
+    if (pid.empty()) throw runtime::InvalidOperationError("The login left no account id.");
+    self->Say("Account " + pid + ", persona " + identity->getPersonaId(kUserIndex).value_or("?") + ".");
 
     hub->getPersistenceService()->requestContainer("sample", false, {[answers](auto opened, Outcome error) {
                                                        Require(error, "Opening the store");

@@ -22,9 +22,9 @@ class SdkLifeCycleHelper;
 
 namespace Demo {
 
-/// The account platform: a player logs in with an e-mail address and the code sent to it, asks the identity service
-/// for the account, keeps a value in the platform's store and reads it back, gets a local notification and logs out.
-/// Each step shows on a line of its own.
+/// The account platform: a player registers, logs in with an e-mail address and the code sent to it, reads the
+/// account's ids that the login left, keeps a value in the platform's store and reads it back, gets a local
+/// notification and logs out. Each step shows on a line of its own, and each works with the offline stand-ins.
 class AccountScreen final : public Screen {
 public:
     AccountScreen();

@@ -6,6 +6,8 @@
 #include "boot/services/caches/ref_cache_manager.h"
 #include "boot/services/quality/devices_quality.h"
 #include "boot/startup/game_loading.h"
+#include "content/operations/clear_files.h"
+#include "content/versions/versions.h"
 #include "engine/device/application.h"
 #include "engine/loop/loop.h"
 #include "engine/render/camera.h"
@@ -27,6 +29,28 @@ std::string ScreenNamed() {
     const auto& arguments = engine::Application().arguments;
     const auto flag = std::ranges::find(arguments, "--screen");
     return flag != arguments.end() && flag + 1 != arguments.end() ? *(flag + 1) : "";
+}
+
+/// The exit code when the command line names a screen that the sample does not have.
+constexpr int kNoSuchScreen = 2;
+
+/// Whether there is a screen of that name; logs the names there are if not.
+bool IsScreen(const std::string& name) {
+    const auto& screens = Screens();
+    if (std::ranges::find(screens, name, &ScreenEntry::name) != screens.end()) return true;
+    std::string names;
+    for (const auto& screen : screens) names += (names.empty() ? "" : ", ") + screen.name;
+    runtime::LogError("There is no screen \"" + name + "\"; the sample's screens are " + names + ".");
+    return false;
+}
+
+/// Deletes the downloaded files that the content in use no longer lists: what earlier versions left. A game does so
+/// once it has started, when nothing of the old content can be in use any more.
+runtime::Task<> FreeOldVersions() {
+    const auto clearing = zorn::asset::Versions::ClearAsync();
+    co_await clearing->Task();
+    if (clearing->max() > 0)
+        runtime::LogInfo("Freed " + std::to_string(clearing->max()) + " files of earlier versions.");
 }
 
 /// A screen-covering canvas, drawn at 1280 by 720 and scaled to fit. It lies before the main camera, so that the
@@ -58,6 +82,11 @@ void GameStart::OnFrame() { Game::ComponentPool::Instance().Tick(); }
 void GameStart::OnDestroyed() { RemovePictureHooks(); }
 
 engine::Routine GameStart::Begin(engine::Ref<GameStart> self, std::string named) {
+    if (!named.empty() && !IsScreen(named)) {
+        engine::RequestQuit(kNoSuchScreen);
+        co_return;
+    }
+    FreeOldVersions();
     // The system leaves these to the game, which knows when its content is there.
     Game::QualitySetting::Init();
     co_await Game::ParticleResManager::Instance().LoadEffectConfig();

@@ -1,11 +1,13 @@
 #include "match_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include <fmt/format.h>
 
 #include "boot/services/config/remote_cfg.h"
+#include "boot/services/config/service_settings.h"
 #include "engine/device/application.h"
 #include "engine/loop/time.h"
 #include "engine/loop/wait.h"
@@ -13,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_renderer.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_rect.h"
 #include "footballer.h"
@@ -262,6 +265,28 @@ private:
     }
 };
 
+namespace {
+
+/// Whether the builder gave the model a body: it reports every make as finished, a failed one too.
+bool HasBody(const engine::Ref<Node>& model) {
+    return model && model->GetComponentInChildren<engine::SkinnedRenderer>() != nullptr;
+}
+
+/// Fails unless every player has a body, and names the likeliest cause when none has.
+void ExpectPlayersBuilt(const MatchDriver& driver) {
+    const auto bodies = std::ranges::count_if(driver.models, [](const auto& entry) { return HasBody(entry.second); });
+    if (bodies == static_cast<std::ptrdiff_t>(driver.models.size())) return;
+    std::string message = fmt::format("Only {} of the {} players were built", bodies, driver.models.size());
+    if (Game::Settings().sectionKey.empty()) {
+        message +=
+            ": ZORN_SECTION_KEY is not set, and the players' section files cannot be read without the key that "
+            "their content was made with";
+    }
+    throw runtime::InvalidOperationError(message + ".");
+}
+
+}  // namespace
+
 void MatchScreen::Open(engine::Node& root) {
     mWorld = Node::Create("Match");
     const auto sun = Node::Create("Sun", mWorld);
@@ -395,6 +420,7 @@ runtime::Task<> MatchScreen::PlayThrough() {
     auto& loader = DreyG2FileLoad::Instance();
     const auto driver = mDriver;
     co_await Expect([driver] { return driver && driver->Ready(); }, "Building the 25 players", 120);
+    ExpectPlayersBuilt(*driver);
     co_await Expect([&loader] { return loader.LastShowFileTimeStamp() > 20; }, "The kick-off", 30);
 
     const auto button = [this](const std::string& name) -> engine::Node& {

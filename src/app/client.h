@@ -23,6 +23,9 @@ struct ClientOptions {
     std::vector<std::string> arguments;
 };
 
+/// Describes every type of the libraries that the client links to the type registry. Main thread; once.
+void RegisterAllTypes();
+
 /// Sets the engine up from `options`, opens the package's first scene and runs frames until the program is asked to
 /// quit, or for `frames`. Returns the exit code: what quitting asked for, or 1 after a failure that it has logged.
 [[nodiscard]] int RunClient(const ClientOptions& options);

@@ -31,14 +31,24 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     zorn::app::ClientOptions options;
     std::string size;
 
-    CLI::App cli("Runs the game's client: boots, updates its content and hands over to the gameplay module.",
-                 "zorn-client");
+    CLI::App cli(
+        "Runs the game's client: boots, updates its content and hands over to the gameplay module. The log "
+        "goes to standard error. Exit codes: 0, or what the module quits with; 1 when the client could not "
+        "start or failed (the log says why); 3 and 4 as under --headless; 100 and above for a command line "
+        "that was refused.",
+        "zorn-client");
     cli.add_option("--package", options.package, "The application package: a folder made by zorn-pack")
         ->required()
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--data", options.data, "The folder that the client keeps its downloads and preferences in")
+    cli.add_option("--data", options.data,
+                   "The folder that the client keeps its downloads, caches and preferences in; made if missing, and "
+                   "it must be writable")
         ->required();
-    cli.add_flag("--headless", options.headless, "Draw without a window, and end rather than wait for the user");
+    cli.add_flag("--headless", options.headless,
+                 "Draw without a window. The run ends when the gameplay module quits (the sample's does once the "
+                 "screen named by -- --screen NAME has played through; without it, it shows its menu and waits), "
+                 "after --frames, when the boot stops or would wait for an answer (3), or when the module throws in "
+                 "its first frames (4)");
     cli.add_option("--size", size, "The screen's size in pixels, as WIDTHxHEIGHT (default 1280x720)");
     cli.add_option("--frames", options.frames, "End after this many frames")
         ->check(CLI::Validator(
@@ -52,7 +62,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     cli.add_option("--certificates", options.certificates,
                    "A PEM file of the authorities to trust in place of the system's, for a server of your own")
         ->check(CLI::ExistingFile);
-    cli.add_option("arguments", options.arguments, "What follows -- is passed to the gameplay module");
+    cli.add_option(
+        "arguments", options.arguments,
+        "What follows -- is passed to the gameplay module; the sample's takes --screen NAME (menu, services, "
+        "account, city, match)");
     cli.positionals_at_end();
     cli.failure_message([](const CLI::App* app, const CLI::Error& error) {
         return app->get_name() + ": " + error.what() + " (see --help)\n";

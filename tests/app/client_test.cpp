@@ -2,10 +2,12 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -200,12 +202,9 @@ protected:
                                   std::chrono::microseconds limit = std::chrono::seconds(120)) const {
         const auto output = folder / "output.txt";
         ClientRun run;
-        std::vector<std::string> command = {(kBuild / "bin/zorn-client").string(),
-                                            "--package",
-                                            package.string(),
-                                            "--data",
-                                            data.string(),
-                                            "--headless"};
+        std::vector<std::string> command = launcher;
+        command.insert(command.end(), {(kBuild / "bin/zorn-client").string(), "--package", package.string(), "--data",
+                                       data.string(), "--headless"});
         command.insert(command.end(), clientOptions.begin(), clientOptions.end());
         command.insert(command.end(), {"--", "--screen", screen});
         run.exitCode = RunProgram(command, output, limit, clientSettings);
@@ -300,6 +299,8 @@ protected:
 
     /// Given to the client before the gameplay module's arguments.
     std::vector<std::string> clientOptions;
+    /// The program that starts the client, with its arguments; none starts it directly.
+    std::vector<std::string> launcher;
     /// Added to the client's environment, as StartProgram does.
     std::vector<std::string> clientSettings;
     support::TemporaryFolder folder;
@@ -332,6 +333,8 @@ TEST_F(Client, LogsInStoresAValueIsNotifiedAndLogsOutOnTheAccountScreen) {
     const auto run = Start("account");
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.Shows({"Screen account is open.", "Screen account did its job."})) << run.log;
+    // Every step is one that the offline stand-ins answer.
+    EXPECT_THAT(run.log, testing::Not(testing::HasSubstr("has no answer"))) << run.log;
 }
 
 TEST_F(Client, PlaysTheCityThrough) {
@@ -352,8 +355,18 @@ TEST_F(Client, StartsAgainWithNothingButTheVersionFile) {
               std::vector<std::string>{"/Client/Android/versions.json"});
 }
 
-TEST_F(Client, RunsTheNewModuleThatTheServerBrings) {
+TEST_F(Client, RunsTheNewModuleThatTheServerBringsAndFreesTheOldOne) {
     ASSERT_EQ(Start().exitCode, 0);
+    const auto modules = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(data / "Bundles")) {
+            if (entry.is_regular_file() && entry.path().string().find("hotfixdlls") != std::string::npos)
+                names.insert(fs::relative(entry.path(), data / "Bundles"));
+        }
+        return names;
+    };
+    const auto old = modules();
+    ASSERT_EQ(old.size(), 1);
     ServeNewContent([](auto& files) {
         const auto module = std::ranges::find(files, kModuleAsset, &zorn::pack::SourceFile::path);
         module->bytes = runtime::ReadFile(kBuild / "lib/libsample_gameplay_next.so");
@@ -361,7 +374,10 @@ TEST_F(Client, RunsTheNewModuleThatTheServerBrings) {
 
     const auto run = Start();
     EXPECT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_TRUE(run.Shows({"The sample's gameplay module 2.0 has started."})) << run.log;
+    EXPECT_TRUE(run.Shows({"The sample's gameplay module 2.0 has started.", "files of earlier versions."})) << run.log;
+    const auto now = modules();
+    EXPECT_EQ(now.size(), 1);
+    EXPECT_FALSE(now.contains(*old.begin()));
 }
 
 TEST_F(Client, ReachesTheModuleAfterBeingKilledAnywhereInAnUpdate) {
@@ -640,6 +656,108 @@ TEST_F(Client, EndsAHeadlessRunThatWouldWaitForAnAnswer) {
     const auto run = Start();
     EXPECT_EQ(run.exitCode, 3) << run.log;
     EXPECT_TRUE(run.Shows({"BundleUpdateManager Checking 02", "nobody can answer"})) << run.log;
+}
+
+TEST_F(Client, EndsEveryHeadlessRunWithACodeThatTellsHowItWent) {
+    const auto withModule = [this](const fs::path& library) {
+        return [this, library] {
+            ServeNewContent([&](auto& files) {
+                std::ranges::find(files, kModuleAsset, &zorn::pack::SourceFile::path)->bytes =
+                    runtime::ReadFile(library);
+            });
+        };
+    };
+    const auto aFile = folder / "a-file";
+    runtime::ReplaceFile(aFile, "not a folder");
+    // Root writes through a folder's mode, but not onto a file system that is mounted read-only.
+    const auto readOnly = [this] {
+        fs::create_directories(data);
+        launcher = {"/usr/bin/unshare", "-m", "/bin/sh", "-c", R"(mount -t tmpfs -o ro tmpfs "$0" && exec "$@")",
+                    data.string()};
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> prepare;
+        std::string screen;
+        std::vector<std::string> options;
+        int exitCode;
+        std::vector<std::string> shown;
+        bool needsRoot = false;
+    };
+    const std::vector<Case> cases = {
+        {"the module quits", [] {}, "menu", {}, 0, {"Screen menu did its job."}},
+        {"an unknown screen", [] {}, "nosuch", {}, 2, {"There is no screen \"nosuch\"; the sample's screens are menu"}},
+        {"a start object that throws",
+         withModule(kBuild / "lib/libfailing_start_module.so"),
+         "menu",
+         {},
+         4,
+         {"The start object cannot start.", "The gameplay module failed as it started"}},
+        {"a start object that throws, in a run of a number of frames",
+         withModule(kBuild / "lib/libfailing_start_module.so"),
+         "menu",
+         {"--frames", "600"},
+         4,
+         {"The start object cannot start.", "The gameplay module failed as it started"}},
+        {"a hook of the first frames that throws",
+         [this] {
+             ServeNewContent([](auto& files) {
+                 std::erase_if(files, [](const auto& file) { return file.path.ends_with("UI/Menu.prefab"); });
+             });
+         },
+         "menu",
+         {},
+         4,
+         {"The content has no template \"UI/Menu\"", "The gameplay module failed as it started"}},
+        {"players without the key of their sections",
+         [] { unsetenv("ZORN_SECTION_KEY"); },
+         "match",
+         {},
+         1,
+         {"Screen match did not do its job.", "Only 0 of the 25 players were built: ZORN_SECTION_KEY is not set"}},
+        {"a data folder below a file",
+         [&] { data = aFile / "data"; },
+         "menu",
+         {},
+         1,
+         {"The data folder " + (aFile / "data").string() + " cannot be used: Not a directory."}},
+        {"a data folder that is a file",
+         [&] { data = aFile; },
+         "menu",
+         {},
+         1,
+         {"The data folder " + aFile.string() + " cannot be used: it is a file, not a folder."}},
+        {"a data folder on a read-only file system",
+         readOnly,
+         "menu",
+         {},
+         1,
+         {"cannot be used: Read-only file system."},
+         true},
+    };
+    const auto original = data;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.needsRoot && geteuid() != 0) {
+            std::cout << "Skipped without root, which a read-only mount needs: " << row.name << '\n';
+            continue;
+        }
+        fs::remove_all(serverContent);
+        fs::copy(kSample / "server/Client/Android", serverContent, fs::copy_options::recursive);
+        data = original / row.name;
+        launcher.clear();
+        clientOptions = row.options;
+        row.prepare();
+        const auto before = server.Requests().size();
+
+        const auto run = Start(row.screen, std::chrono::seconds(30));
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.log;
+        for (const auto& text : row.shown) EXPECT_THAT(run.log, testing::HasSubstr(text));
+        // A folder that cannot be written is told before anything is asked of the network.
+        if (row.exitCode == 1 && row.screen == "menu") {
+            EXPECT_EQ(server.Requests().size(), before);
+        }
+    }
 }
 
 /// Something that the window shows, counted in pixels from its upper left corner, as the X server counts.
