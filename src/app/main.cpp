@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/client.h"
+#include "app/type_reference.h"
 #include "engine/audio/audio_device.h"
 #include "engine/loop/loop.h"
 
@@ -37,6 +38,14 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         "start or failed (the log says why); 3 and 4 as under --headless; 100 and above for a command line "
         "that was refused.",
         "zorn-client");
+    cli.add_flag_callback(
+           "--types",
+           [] {
+               std::fputs((zorn::app::TypeReference() + "\n").c_str(), stdout);
+               throw CLI::Success();
+           },
+           "Print every type that scenes and templates may name, with the members that they may set, and end")
+        ->trigger_on_parse();
     cli.add_option("--package", options.package, "The application package: a folder made by zorn-pack")
         ->required()
         ->check(CLI::ExistingDirectory);

@@ -66,6 +66,13 @@ struct Signature {
 };
 
 template <class R, class... Params>
+R ResultOf(R (*)(Params...));
+template <class R, class C, class... Params>
+R ResultOf(R (C::*)(Params...));
+template <class R, class C, class... Params>
+R ResultOf(R (C::*)(Params...) const);
+
+template <class R, class... Params>
 Signature<Params...> SignatureOf(R (*)(Params...));
 template <class R, class C, class... Params>
 Signature<Params...> SignatureOf(R (C::*)(Params...));
@@ -134,6 +141,7 @@ public:
         using Stored = std::remove_reference_t<decltype(reach(Value()))>;
 
         auto& member = AddMember(Member::Kind::Field, std::move(name), field, std::move(options)...);
+        member.valueType = &typeid(std::remove_cv_t<Stored>);
         member.invoke = [reach](const Value& target, std::span<const Value>) { return Value(reach(target)); };
         if constexpr (!std::is_const_v<Stored>) {
             member.set = [reach](const Value& target, const Value& value) { reach(target) = value.To<Stored>(); };
@@ -145,6 +153,7 @@ public:
     template <class Getter, class Setter = std::nullptr_t, class... Options>
     TypeBuilder& Property(std::string name, Getter getter, Setter setter = nullptr, Options... options) {
         auto& member = AddCallable(Member::Kind::Property, std::move(name), getter, std::move(options)...);
+        member.valueType = &typeid(std::remove_cvref_t<decltype(detail::ResultOf(getter))>);
         if constexpr (!std::is_null_pointer_v<Setter>) {
             member.set = [setter](const Value& target, const Value& value) { Call(setter, target, {&value, 1}); };
         }

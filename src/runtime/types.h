@@ -84,6 +84,8 @@ public:
     bool isStatic = false;
     const Type* declaringType = nullptr;
     std::vector<Parameter> parameters;
+    /// What a field holds or a property gives, as declared; null for a constructor or method.
+    const std::type_info* valueType = nullptr;
     std::function<Value(const Value& target, std::span<const Value> arguments)> invoke;
     std::function<void(const Value& target, const Value& value)> set;  ///< Empty unless writable.
 };

@@ -651,6 +651,21 @@ TEST(ClientOptions, RefuseWhatTheyCannotRunInOneLine) {
     EXPECT_THAT(output, testing::HasSubstr("holds no scene")) << output;
 }
 
+TEST(TypeReference, IsThePageInTheDocsAndNamesWhatScenesSet) {
+    const support::TemporaryFolder folder;
+    ASSERT_EQ(
+        RunProgram({(kBuild / "bin/zorn-client").string(), "--types"}, folder / "types.md", std::chrono::seconds(30)),
+        0);
+    const auto printed = runtime::ReadTextFile(folder / "types.md");
+    for (const auto* component :
+         {"engine.UiRect", "engine.Image", "engine.Text", "engine.Button", "engine.Canvas", "engine.AudioSource"})
+        EXPECT_THAT(printed, testing::HasSubstr(std::string("### `") + component + "`\n\nDerives from"));
+    EXPECT_THAT(printed, testing::HasSubstr("| `anchoredPosition` | property | vector of 2 numbers |"));
+    EXPECT_THAT(printed, testing::HasSubstr("| `targetGraphic` | field | component engine.Graphic |"));
+    EXPECT_TRUE(printed == runtime::ReadTextFile(fs::path(ZORN_SOURCES) / "docs/reference/types.md"))
+        << "docs/reference/types.md is not what the client registers: ./dev reference writes it again.";
+}
+
 TEST_F(Client, EndsAHeadlessRunThatWouldWaitForAnAnswer) {
     PointAt("http://127.0.0.1:1");
     const auto run = Start();
