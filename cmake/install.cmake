@@ -54,8 +54,10 @@ function(zorn_install_package)
     install(EXPORT ZornTargets NAMESPACE Zorn:: DESTINATION ${ZORN_INSTALL_CMAKEDIR})
     configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/package/ZornConfig.cmake.in
                                   ${CMAKE_BINARY_DIR}/package/ZornConfig.cmake INSTALL_DESTINATION ${ZORN_INSTALL_CMAKEDIR})
-    write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/ZornConfigVersion.cmake VERSION 1.0.0
-                                     COMPATIBILITY ExactVersion)
+    # The client checks a module's interface version when it loads it; this only keeps a project from a client too
+    # far from the one that it asks for.
+    write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/ZornConfigVersion.cmake VERSION ${PROJECT_VERSION}
+                                     COMPATIBILITY SameMinorVersion)
     install(FILES ${CMAKE_BINARY_DIR}/package/ZornConfig.cmake ${CMAKE_BINARY_DIR}/package/ZornConfigVersion.cmake
                   ${PROJECT_SOURCE_DIR}/cmake/package/ZornModule.cmake DESTINATION ${ZORN_INSTALL_CMAKEDIR})
 endfunction()
