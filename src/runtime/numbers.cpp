@@ -124,13 +124,27 @@ std::string FormatDigits(Digits number, std::string_view format, int generalPrec
     }
 }
 
+/// Whether a format writes the shortest digits that read back as the number, rather than a rounding of them.
+bool WritesShortestDigits(std::string_view format) {
+    const Standard standard(format);
+    return standard.letter == 'R' || (standard.letter == 'G' && standard.precision.value_or(0) <= 0);
+}
+
 template <class Real>
 std::string FormatReal(Real number, std::string_view format, int generalPrecision) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-    std::array<char, 32> buffer{};
+    // A format that rounds must round the number's exact binary value, which always ends: a double needs at most 767
+    // significant digits and a single 112. Rounding the shortest digits instead would round twice, and be off in the
+    // last digit whenever the first rounding lands on a half.
+    constexpr int kExactDigits = std::is_same_v<Real, float> ? 112 : 767;
+    std::array<char, kExactDigits + 16> buffer{};
     const auto* end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::scientific).ptr;
+        WritesShortestDigits(format)
+            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::scientific).ptr
+            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::scientific,
+                            kExactDigits - 1)
+                  .ptr;
     return FormatDigits(Digits({buffer.data(), end}), format, generalPrecision);
 }
 

@@ -32,7 +32,7 @@ TEST(Format, FillsPlaceholders) {
         {"{0}", 0.0001, "0.0001"},
         {"{0:G3}", 1234.5, "1.23E+03"},
         {"{0:D3} {0:00} {0:X} {0:x2}", std::int8_t{-5}, "-005 -05 FB fb"},
-        {"{0:F2} {0:N1} {0:F0}", 1234.995, "1235.00 1,235.0 1235"},
+        {"{0:F2} {0:N1} {0:F0}", 1234.995, "1234.99 1,235.0 1235"},
         {"{0:F0} {0:P0}", 2.5F, "3 250 %"},
         {"{0:F1}", -0.04, "0.0"},
         {"{0:##.##}", 0.125, ".13"},
@@ -56,6 +56,29 @@ TEST(Numbers, ParseWholeTextsOnly) {
     for (const char* bad : {"", "1x", "1.0", "+-1", "2147483648"}) EXPECT_FALSE(TryParse<int>(bad)) << bad;
     EXPECT_EQ(TruncateTo(3e9F), INT32_MAX);
     EXPECT_EQ(TruncateTo(NAN), 0);
+}
+
+TEST(Numbers, RoundTheExactBinaryValueOnce) {
+    // Each expected text is the rounding of the number's exact value, which the digits after the comment show; a
+    // second rounding of the shortest digits would give the last digit one higher, or the second row "5E-324".
+    const std::tuple<double, const char*, const char*> doubles[] = {
+        {806537.9328567565, "G15", "806537.932856756"},             // 806537.932856756|4953
+        {4.9406564584124654E-324, "G15", "4.94065645841247E-324"},  // 4.94065645841246|544
+        {0.3, "G17", "0.29999999999999999"},                        // 0.29999999999999998|89
+        {1.005, "F2", "1.00"},                                      // 1.00|4999999999999989
+        {1234.995, "N2", "1,234.99"},                               // 1234.99|4999999999999989
+        {2.675, "0.00", "2.67"},                                    // 2.67|4999999999999982
+        {1e23, "F0", "99999999999999991611392"},
+        {0.125, "F2", "0.13"},  // a true half goes away from zero
+    };
+    for (const auto& [number, format, expected] : doubles) EXPECT_EQ(FormatNumber(number, format), expected) << format;
+
+    const std::tuple<float, const char*, const char*> singles[] = {
+        {2.675F, "F2", "2.67"},    // 2.67|499995
+        {0.0105F, "P1", "1.0 %"},  // 1.0|4999986 %
+        {-2.5F, "F0", "-3"},
+    };
+    for (const auto& [number, format, expected] : singles) EXPECT_EQ(FormatNumber(number, format), expected) << format;
 }
 
 TEST(Decimal, HoldsNinetySixBitsExactly) {
