@@ -36,6 +36,22 @@ bool IsPngOrJpg(runtime::ByteView file) {
     throw runtime::FormatError(fmt::format("The image is damaged: {}.", reason ? reason : "unknown fault"));
 }
 
+/// Whether each chunk of a PNG file lies within it. The decoder sizes its buffer for the compressed data by the
+/// lengths that the chunks claim before it reads them, so that a few bytes could make it ask for gigabytes.
+bool PngChunksFit(runtime::ByteView file) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kFrame = 12;  // length, type and checksum
+    for (std::size_t at = kSignature; at < file.size();) {
+        if (file.size() - at < kFrame) return false;
+        const std::size_t length = std::size_t{file[at]} << 24U | std::size_t{file[at + 1]} << 16U |
+                                   std::size_t{file[at + 2]} << 8U | std::size_t{file[at + 3]};
+        if (length > file.size() - at - kFrame) return false;
+        if (runtime::AsText(file.subspan(at + 4, 4)) == "IEND") return true;
+        at += kFrame + length;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PixelRect::FitsIn(int outerWidth, int outerHeight) const {
@@ -79,6 +95,8 @@ Bitmap Bitmap::Crop(PixelRect area) const {
 
 Bitmap DecodeImage(runtime::ByteView file) {
     if (!IsPngOrJpg(file) || file.size() > INT_MAX) throw runtime::FormatError("The image is neither PNG nor JPG.");
+    if (file[0] == 0x89 && !PngChunksFit(file))
+        throw runtime::FormatError("The image is damaged: a chunk runs past its end.");
     const auto length = static_cast<int>(file.size());
 
     int width = 0;

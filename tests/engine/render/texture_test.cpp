@@ -43,6 +43,16 @@ TEST(Texture, ImageFilesKeepTheirTopRowFirst) {
     EXPECT_THAT(texture.Pixel(0, 1), Shows(kRed));
 }
 
+TEST(Texture, AChunkThatClaimsMoreBytesThanTheFileHasIsRefusedBeforeAnyIsSetAside) {
+    // A whole picture and then the head of a second data chunk that claims almost a gigabyte: read as it stands,
+    // the decoder would first make room for all of it.
+    auto png = EncodePng(Bitmap(2, 1));
+    png.resize(png.size() - 12);  // its end marker
+    for (const std::uint8_t byte : {0x3F, 0xFF, 0xFF, 0x00, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C}) png.push_back(byte);
+    EXPECT_THAT([&] { (void)DecodeImage(png); },
+                testing::ThrowsMessage<runtime::FormatError>(testing::HasSubstr("a chunk runs past its end")));
+}
+
 TEST(Texture, TakesCopiesAtAnyPositionAndKeepsThemWhenEditedLater) {
     Texture2D page(16, 16, TextureFormat::ETC2_RGBA8);
     const Texture2D source(FourColors());
