@@ -1,0 +1,4 @@
+#pragma name "Paint"
+#include "tinted"
+#pragma fragment
+void main() { fragColor = TintedColor(); }
