@@ -6,6 +6,7 @@
 #include "engine/loop/loop.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene_file.h"
+#include "runtime/json.h"
 #include "support/target.h"
 
 // The first byte picks the kind of file by its extension, and the rest is the file. It is decoded and built as a load
@@ -29,6 +30,8 @@ void Fuzz(runtime::ByteView input) {
             const auto objects = engine::DecoderFor(path)({path, runtime::Bytes(file.begin(), file.end())})();
             (void)objects;
         }
+    } catch (const runtime::Json::exception&) {
+        // The kinds in JSON let the JSON library's own refusals through, which the load logs as it logs ours.
     } catch (const runtime::Error&) {
         engine::RunFrame();
         throw;
