@@ -1,14 +1,11 @@
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "content/versions/archive_entry.h"
 #include "runtime/files.h"
+#include "support/scratch_folder.h"
 #include "support/target.h"
 
 void Fuzz(runtime::ByteView input) {
     // The reader takes a file, as the unpacking does.
-    static const auto path = std::filesystem::temp_directory_path() / ("zorn-archive-fuzz-" + std::to_string(getpid()));
+    static const auto path = ScratchFolder("archive") / "archive";
     runtime::ReplaceFile(path, input);
     const runtime::File archive(path, runtime::File::Mode::Read);
     for (std::uint64_t position = 0; position < archive.Size();) {

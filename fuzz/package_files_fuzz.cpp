@@ -1,8 +1,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "boot/services/config/launch_keys.h"
 #include "boot/services/config/remote_cfg.h"
 #include "boot/services/quality/quality_config.h"
@@ -10,14 +8,14 @@
 #include "engine/device/application.h"
 #include "engine/loop/loop.h"
 #include "runtime/files.h"
+#include "support/scratch_folder.h"
 #include "support/target.h"
 
 // The first byte picks the file of the package that the rest is: the endpoints and the launch texts, read from the
 // streaming folder as at boot, or the quality tiers, the known processors and chips, or the system settings.
 void Fuzz(runtime::ByteView input) {
     if (input.empty()) return;
-    namespace fs = std::filesystem;
-    static const fs::path folder = fs::temp_directory_path() / ("zorn-package-fuzz-" + std::to_string(getpid()));
+    const auto& folder = ScratchFolder("package");
     const auto file = input.subspan(1);
     const auto text = runtime::AsText(file);
     switch (input[0] % 5) {

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/device/typed_preferences.h"
 #include "runtime/files.h"
+#include "support/scratch_folder.h"
 #include "support/target.h"
 
 namespace {
@@ -50,8 +49,7 @@ void CheckRoundTrip(engine::TypedPreferences& preferences) {
 void Fuzz(runtime::ByteView input) {
     if (input.empty()) return;
     namespace fs = std::filesystem;
-    static const fs::path folder = (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
-                                   ("zorn-preferences-fuzz-" + std::to_string(getpid()));
+    const auto& folder = ScratchFolder("preferences");
     fs::remove_all(folder);
     fs::create_directories(folder);
     const auto file = input.subspan(1);
