@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_rect.h"
 #include "runtime/errors.h"
+#include "runtime/log.h"
 
 namespace Demo {
 namespace {
@@ -88,7 +89,10 @@ void AccountScreen::Open(engine::Node& root) {
     };
 }
 
-void AccountScreen::Say(const std::string& line) { mLog->SetText(mLog->GetText() + line + "\n"); }
+void AccountScreen::Say(const std::string& line) {
+    mLog->SetText(mLog->GetText() + line + "\n");
+    runtime::LogInfo("Account: " + line);
+}
 
 runtime::Task<> AccountScreen::PlayThrough() {
     co_await ClickOn(*mStart);

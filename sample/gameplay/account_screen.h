@@ -41,7 +41,7 @@ private:
     /// The road, step by step. It stops after the step at which the screen closes.
     static runtime::Task<> Run(AccountScreen* self, std::shared_ptr<const bool> open);
 
-    /// Adds a line to the screen's log.
+    /// Adds a line to the screen's log, and to the program's.
     void Say(const std::string& line);
 
     std::shared_ptr<bool> mOpen = std::make_shared<bool>(true);

@@ -49,8 +49,12 @@ bool IsScreen(const std::string& name) {
 runtime::Task<> FreeOldVersions() {
     const auto clearing = zorn::asset::Versions::ClearAsync();
     co_await clearing->Task();
-    if (clearing->max() > 0)
-        runtime::LogInfo("Freed " + std::to_string(clearing->max()) + " files of earlier versions.");
+    if (clearing->status() == zorn::asset::OperationStatus::Failed) {
+        runtime::LogWarning("The files of earlier versions could not all be freed: " + clearing->error());
+    } else if (const auto freed = clearing->max(); freed > 0) {
+        runtime::LogInfo("Freed " + std::to_string(freed) + (freed == 1 ? " file" : " files") +
+                         " of earlier versions.");
+    }
 }
 
 /// A screen-covering canvas, drawn at 1280 by 720 and scaled to fit. It lies before the main camera, so that the

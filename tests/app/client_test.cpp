@@ -332,8 +332,12 @@ TEST_F(Client, UpdatesThenHandsOverToTheDownloadedModule) {
 TEST_F(Client, LogsInStoresAValueIsNotifiedAndLogsOutOnTheAccountScreen) {
     const auto run = Start("account");
     EXPECT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_TRUE(run.Shows({"Screen account is open.", "Screen account did its job."})) << run.log;
     // Every step is one that the offline stand-ins answer.
+    EXPECT_TRUE(run.Shows({"Screen account is open.", "Account: A code was sent to player@example.com.",
+                           "Account: Logged in as player@example.com.", "Account: Account pid-player@example.com",
+                           "Account: Stored and read back", "Account: Notified", "Account: Logged out.",
+                           "Screen account did its job."}))
+        << run.log;
     EXPECT_THAT(run.log, testing::Not(testing::HasSubstr("has no answer"))) << run.log;
 }
 
@@ -374,7 +378,7 @@ TEST_F(Client, RunsTheNewModuleThatTheServerBringsAndFreesTheOldOne) {
 
     const auto run = Start();
     EXPECT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_TRUE(run.Shows({"The sample's gameplay module 2.0 has started.", "files of earlier versions."})) << run.log;
+    EXPECT_TRUE(run.Shows({"The sample's gameplay module 2.0 has started.", "of earlier versions."})) << run.log;
     const auto now = modules();
     EXPECT_EQ(now.size(), 1);
     EXPECT_FALSE(now.contains(*old.begin()));
