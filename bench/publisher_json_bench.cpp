@@ -4,7 +4,11 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+// RapidJSON 1.1's document assigns to a const member, which clang refuses since version 19; the program is built with
+// g++, and clang's checks of this file skip that baseline.
+#ifndef __clang__
 #include <rapidjson/document.h>
+#endif
 
 #include "publisher_sdk/json/json_result.h"
 #include "runtime/errors.h"
@@ -42,12 +46,14 @@ double SecondsApart(const std::function<void()>& work) {
 
 void ParseOurs(const std::string& text) { bench::DoNotOptimize(Brae::Json::AJson::ParseString(text)); }
 
+#ifndef __clang__
 void ParseWithRapidJson(const std::string& text) {
     rapidjson::Document document;
     document.Parse(text.data(), text.size());
     if (document.HasParseError()) throw runtime::FormatError("RapidJSON refused the text.");
     bench::DoNotOptimize(document);
 }
+#endif
 
 bench::Measurement AgainstNlohmann(const std::string& text) {
     return {SecondsApart([&] { ParseOurs(text); }),
@@ -68,9 +74,11 @@ const bench::Figure kStrings("publisher_sdk: JSON reader on 1 MB of short string
     return AgainstNlohmann(MegabyteArray([](int i) { return fmt::format(R"("tag_{}")", i % 500); }));
 });
 
+#ifndef __clang__
 const bench::Figure kAgainstRapid("publisher_sdk: JSON reader on a 1 MB reply / RapidJSON", 1.5, [] {
     const auto text = MixedReply();
     return bench::Measurement{SecondsApart([&] { ParseOurs(text); }), SecondsApart([&] { ParseWithRapidJson(text); })};
 });
+#endif
 
 }  // namespace
