@@ -39,9 +39,46 @@ std::size_t RawSize(const Texture2D& texture) {
     return blocks(texture.Width()) * blocks(texture.Height()) * kBlockBytes;
 }
 
-void UploadPixels(GLenum target, int x, int y, const Bitmap& bitmap) {
-    glTexSubImage2D(target, 0, x, y, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+void UploadLevel(const Bitmap& bitmap, int level) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.Pixels().data());
+}
+
+/// The next level of a mipmap chain: each pixel is the mean of the two by two that it covers, or of those that there
+/// are at an odd edge.
+Bitmap HalfSize(const Bitmap& level) {
+    const int width = std::max(level.Width() / 2, 1);
+    const int height = std::max(level.Height() / 2, 1);
+    std::vector<Color32> half;
+    half.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto pixels = level.Pixels();
+    const auto row = [&](int y) { return pixels.subspan(static_cast<std::size_t>(y) * level.Width()); };
+    for (int y = 0; y < height; ++y) {
+        const auto below = row(2 * y);
+        const auto above = row(std::min(2 * y + 1, level.Height() - 1));
+        for (int x = 0; x < width; ++x) {
+            const auto left = static_cast<std::size_t>(2 * x);
+            const auto right = static_cast<std::size_t>(std::min(2 * x + 1, level.Width() - 1));
+            const auto mean = [&](std::uint8_t Color32::* channel) {
+                const int sum =
+                    below[left].*channel + below[right].*channel + above[left].*channel + above[right].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            half.push_back({mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)});
+        }
+    }
+    return {width, height, std::move(half)};
+}
+
+/// The driver's own glGenerateMipmap may first have to compile a program, which on a software renderer takes longer
+/// than making the levels here; so pixels that are at hand get their levels here.
+void UploadWithMipmaps(const Bitmap& pixels, int levels) {
+    UploadLevel(pixels, 0);
+    Bitmap level;
+    for (int index = 1; index < levels; ++index) {
+        level = HalfSize(index == 1 ? pixels : level);
+        UploadLevel(level, index);
+    }
 }
 
 GLint MinificationFilter(FilterMode filter, bool hasMipmaps) {
@@ -131,7 +168,8 @@ void Texture2D::SetPixels(int x, int y, const Bitmap& part) {
     }
     if (StorageName() != 0) {
         Bind();
-        UploadPixels(GL_TEXTURE_2D, x, y, part);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.Width(), part.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        part.Pixels().data());
         mPixels = {};
         mMipmapsStale = true;
         return;
@@ -218,10 +256,11 @@ void Texture2D::Upload(bool isNew) const {
         mMipmapsStale = true;
     }
     if (std::exchange(mPixelsChanged, false)) {
-        UploadPixels(GL_TEXTURE_2D, 0, 0, mPixels);
+        UploadWithMipmaps(mPixels, MipmapCount());
         mPixels = {};
-        mMipmapsStale = true;
+        mMipmapsStale = false;
     }
+    // What was drawn into the texture or written to part of it is only on the graphics card.
     if (std::exchange(mMipmapsStale, false) && HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -99,6 +99,36 @@ TEST(Texture, ConversionScalesAndRefreshesMipmaps) {
     EXPECT_THAT(tiny.Pixel(0, 0), Shows(Color{0.5F, 0.5F, 0.5F, 1}));
 }
 
+TEST(Texture, EachMipmapIsTheMeanOfWhatItCoversAfterAnyChange) {
+    // Red on the left, blue on the right; the top row of the right half is dimmed.
+    const auto red = Color32::From(kRed);
+    const auto blue = Color32::From(kBlue);
+    const auto dim = Color32::From({0, 0, 0.5F, 1});
+    Texture2D texture(Bitmap(4, 2, {red, red, blue, blue, red, red, dim, dim}), Mipmaps::Yes);
+    Material material(Shader::Register(R"(
+        #pragma name "Level"
+        #pragma fragment
+        uniform sampler2D _MainTex;
+        uniform float _Level;
+        void main() { fragColor = textureLod(_MainTex, vUv, _Level); })"));
+    const auto level = [&](float index, int width) {
+        material.SetFloat("_Level", index);
+        RenderTexture target({width, 1});
+        Blit(texture, target, &material);
+        return ReadBack(target);
+    };
+
+    EXPECT_THAT(level(1, 2).At(0, 0), Shows(kRed));
+    EXPECT_THAT(level(1, 2).At(1, 0), Shows(Color{0, 0, 0.75F, 1}));
+    EXPECT_THAT(level(2, 1).At(0, 0), Shows(Color{0.5F, 0, 0.375F, 1}));
+
+    // Written after it was drawn, so only on the graphics card.
+    texture.SetPixels(0, 0, Bitmap(2, 2, Color32::From(kGreen)));
+    EXPECT_THAT(level(1, 2).At(0, 0), Shows(kGreen));
+    texture.SetPixels(std::vector(8, blue));
+    EXPECT_THAT(level(2, 1).At(0, 0), Shows(kBlue));
+}
+
 TEST(RenderTexture, LosesItsPictureAndSaysSoUntilItIsCreatedAgain) {
     const auto target = std::make_shared<RenderTexture>(RenderTextureSpec{2, 2});
     Blit(Texture2D(FourColors()), *target, Paint({0, 1, 1, 1}).get());
