@@ -1,5 +1,7 @@
 #include "engine/ui/font.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
@@ -42,12 +44,14 @@ Bitmap WithRim(const FT_Bitmap& coverage) {
 class Font::Face {
 public:
     explicit Face(runtime::Bytes file) : mFile(std::move(file)) {
-        FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library) != 0) throw runtime::IoError("FreeType could not start.");
-        mLibrary.reset(library);
-        const FT_Error error = FT_New_Memory_Face(library, mFile.data(), static_cast<FT_Long>(mFile.size()), 0, &mFace);
-        if (error != 0) throw runtime::FormatError(fmt::format("The font is damaged (FreeType error {}).", error));
-        if (!FT_IS_SCALABLE(mFace) || mFace->units_per_EM == 0) throw runtime::FormatError("The font has no outlines.");
+        Open([&](FT_Library library) {
+            return FT_New_Memory_Face(library, mFile.data(), static_cast<FT_Long>(mFile.size()), 0, &mFace);
+        });
+    }
+
+    explicit Face(const std::filesystem::path& file) {
+        if (!runtime::FileExists(file)) throw runtime::IoError(fmt::format("There is no font {}.", file.string()));
+        Open([&](FT_Library library) { return FT_New_Face(library, file.c_str(), 0, &mFace); });
     }
 
     [[nodiscard]] float Ascent() const { return static_cast<float>(mFace->ascender) / mFace->units_per_EM; }
@@ -75,6 +79,15 @@ public:
     }
 
 private:
+    void Open(const std::function<FT_Error(FT_Library)>& open) {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) throw runtime::IoError("FreeType could not start.");
+        mLibrary.reset(library);
+        const FT_Error error = open(library);
+        if (error != 0) throw runtime::FormatError(fmt::format("The font is damaged (FreeType error {}).", error));
+        if (!FT_IS_SCALABLE(mFace) || mFace->units_per_EM == 0) throw runtime::FormatError("The font has no outlines.");
+    }
+
     runtime::Bytes mFile;
 
     /// Owns the face.
@@ -84,12 +97,15 @@ private:
 
 Font::Font(runtime::Bytes file) : mFace(std::make_unique<Face>(std::move(file))) { StartTexture(kFirstTextureSide); }
 
+Font::Font(const std::filesystem::path& file) : mFace(std::make_unique<Face>(file)) { StartTexture(kFirstTextureSide); }
+
 Font::~Font() = default;
 
 const std::shared_ptr<Font>& Font::Default() {
     static const auto* const font = [] {
         auto* loaded = new std::shared_ptr<Font>();
-        runtime::Guarded([&] { *loaded = std::make_shared<Font>(runtime::ReadFile(kSystemFont)); });
+        // Several megabytes, of which a game shows a few glyphs.
+        runtime::Guarded([&] { *loaded = std::make_shared<Font>(std::filesystem::path(kSystemFont)); });
         return loaded;
     }();
     return *font;

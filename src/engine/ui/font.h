@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 
@@ -28,6 +29,9 @@ public:
 
     /// From a TrueType or OpenType file, or the first face of a collection. Throws FormatError.
     explicit Font(runtime::Bytes file);
+
+    /// As above, reading the file only where its glyphs are, as they are asked for. Throws IoError too.
+    explicit Font(const std::filesystem::path& file);
     ~Font() override;
 
     /// The system's font for Latin and Chinese text. None, with the reason logged once, if it is not installed.
