@@ -82,10 +82,12 @@ Start BootTheSample(const fs::path& folder) {
     support::StageSampleBoot(server, kSample);
     runtime::SetLogSink([](runtime::LogLevel, std::string_view) {});
 
+    // In the client's order.
     const auto start = std::chrono::steady_clock::now();
-    engine::OpenHeadlessDisplay();
     engine::RegisterTypes();
     boot_startup::RegisterLayersAboveTheEngine();
+    engine::SceneLoader::Prefetch("Init");
+    engine::OpenHeadlessDisplay();
     engine::RunLoadHooks();
     if (!engine::SceneLoader::Load("Init", engine::SceneMode::Single))
         throw runtime::IoError("There is no first scene.");

@@ -158,12 +158,14 @@ int RunClient(const ClientOptions& options) {
         // line.
         const auto firstScene = FirstScene();
         CheckDataFolder(options.data);
+        RegisterAllTypes();
+        // Its pictures are decoded on workers while the graphics context opens.
+        engine::SceneLoader::Prefetch(firstScene);
         if (options.headless) {
             engine::OpenHeadlessDisplay();
         } else {
             engine::OpenWindow(application.productName);
         }
-        RegisterAllTypes();
         if (options.headless) EndWhenTheBootStops();
         engine::RunLoadHooks();
         OpenScene(firstScene);

@@ -19,6 +19,10 @@ template <class T>
 
 [[nodiscard]] AssetObjects LoadWithSubAssets(std::string_view name, AssetType type = {});
 
+/// Starts reading and decoding the files that `name` can mean on the dispatcher's workers, so that loading it later
+/// only builds its objects. What goes wrong is told by that load, as it would be without this.
+void Prefetch(std::string_view name);
+
 /// Frees the resources that nobody holds by `shared_ptr` any more.
 void UnloadUnused();
 

@@ -8,11 +8,13 @@
 #include <fmt/format.h>
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/resources.h"
 #include "engine/device/application.h"
 #include "engine/loop/loop.h"
 #include "engine/scene/scene_file.h"
 #include "runtime/files.h"
 #include "runtime/immortal.h"
+#include "runtime/json.h"
 #include "runtime/log.h"
 
 namespace engine {
@@ -75,6 +77,31 @@ std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(std::string_view name, Sc
     auto operation = PrepareLoad(name, mode, nullptr);
     if (operation) runtime::Immortal<Queue>().push_back(operation);
     return operation;
+}
+
+void SceneLoader::Prefetch(std::string_view name) {
+    const auto file = FindScene(name);
+    if (!file) return;
+    runtime::Json scene;
+    try {
+        scene = runtime::ParseJson(file->read());
+    } catch (const std::exception&) {
+        return;
+    }
+    std::vector<const runtime::Json*> open{&scene};
+    while (!open.empty()) {
+        const runtime::Json& json = *open.back();
+        open.pop_back();
+        const auto asset = json.is_object() ? json.find("$asset") : json.end();
+        if (asset != json.end() && asset->is_string()) {
+            const auto reference = asset->get<std::string>();
+            const std::string path = reference.substr(0, reference.find('#'));
+            if (!AssetBundle::Holding(path)) Resources::Prefetch(path);
+        }
+        if (json.is_structured()) {
+            for (const auto& item : json) open.push_back(&item);
+        }
+    }
 }
 
 std::shared_ptr<SceneOperation> SceneLoader::UnloadAsync(Ref<Scene> scene) {

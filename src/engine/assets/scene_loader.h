@@ -54,6 +54,10 @@ public:
     /// Null, with the reason logged, if the scene is unknown.
     static std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, SceneMode mode);
 
+    /// Starts decoding, on the dispatcher's workers, the package's resources that the scene names, such as the
+    /// pictures of the first screen while the graphics context opens. A scene that cannot be read is left to its load.
+    static void Prefetch(std::string_view name);
+
     /// Null if the scene is not loaded.
     static std::shared_ptr<SceneOperation> UnloadAsync(Ref<Scene> scene);
 

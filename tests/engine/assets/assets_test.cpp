@@ -146,6 +146,27 @@ TEST_F(Assets, ReferencesReachOtherBundlesAndTheResourcesButNotThemselves) {
     EXPECT_THAT(log.Errors().at(0), HasSubstr("refers to itself"));
 }
 
+TEST_F(Assets, ResourcesReadAheadLoadAndFailAsTheyWouldHave) {
+    AddAssetKind({".broken"}, [](const AssetFile& file) -> AssetBuilder {
+        throw runtime::FormatError(file.Name() + " is broken.");
+    });
+    Package("Resources/x/a.words", "one two");
+    Package("Resources/x/b.broken", "");
+    Package("Scenes/Menu.scene", R"({"nodes": [{"name": "Menu", "children": [)" + HolderOf("x/a.words#two") + "]}]}");
+    Package("Scenes/Bad.scene", "{");
+
+    SceneLoader::Prefetch("Menu");
+    SceneLoader::Prefetch("Bad");
+    SceneLoader::Prefetch("Nowhere");
+    Resources::Prefetch("x/b");
+    ASSERT_TRUE(SceneLoader::Load("Menu", SceneMode::Single));
+    EXPECT_EQ(FindNode("H")->GetComponent<Holder>()->asset, Resources::LoadWithSubAssets("x/a").at(2));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+
+    EXPECT_EQ(Resources::Load("x/b"), nullptr);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("b is broken")));
+}
+
 TEST_F(Assets, ScenesLoadInOrderAndAHeldOneWaits) {
     Package("Scenes/Boot.scene", R"({"nodes": [{"name": "Logo"}]})");
     const auto bundle = AssetBundle::Open(Store("b", {{"x/City.scene", R"({"nodes": [{"name": "Road"}]})"},
