@@ -127,8 +127,8 @@ const bench::Figure kFrames("boot: frames to the start object, fresh / up to dat
     const auto starts = MeasureStarts();
     return bench::Measurement{starts.fresh.frames, starts.upToDate.frames, "frames"};
 });
-const bench::Figure kMemory("boot: peak memory at the start object, up to date / opening the graphics context",
-                            std::nullopt, [] {
+const bench::Figure kMemory("boot: peak memory at the start object, up to date / opening the graphics context", 1.4,
+                            [] {
                                 const auto starts = MeasureStarts();
                                 return bench::Measurement{starts.upToDate.peakMebibytes, starts.context.peakMebibytes,
                                                           "MiB"};
