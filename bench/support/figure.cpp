@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -67,10 +68,38 @@ void Measure(const std::string& name, const Definition& figure) {
     PrintRow(name, Amount(ours, unit), Amount(baseline, unit), fmt::format("{:.2f}", ratio), goal);
 }
 
+/// The errors of a measurement, shown only if it fails: a figure's output is its line alone.
+class HeldErrors {
+public:
+    HeldErrors() {
+        runtime::SetLogSink([this](runtime::LogLevel level, std::string_view message) {
+            if (level < runtime::LogLevel::Error) return;
+            const std::lock_guard lock(mMutex);
+            if (mText.size() < kMostBytes) mText += fmt::format("{}\n", message);
+        });
+    }
+
+    void Show() {
+        const std::lock_guard lock(mMutex);
+        fmt::print(stderr, "{}", mText);
+    }
+
+private:
+    static constexpr std::size_t kMostBytes = 1 << 20;
+
+    std::mutex mMutex;
+    std::string mText;
+};
+
 /// So that no figure meets the singletons or the heap that another has left.
 bool MeasureApart(const std::string& name, const Definition& figure) {
     const pid_t child = fork();
-    if (child == 0) std::_Exit(runtime::Guarded([&] { Measure(name, figure); }) ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (child == 0) {
+        static HeldErrors errors;
+        const bool measured = runtime::Guarded([&] { Measure(name, figure); });
+        if (!measured) errors.Show();
+        std::_Exit(measured ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
     int status = 0;
     if (child > 0 && waitpid(child, &status, 0) == child && status == 0) return true;
     PrintRow(name, "failed", "", "", "");
