@@ -1,10 +1,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "boot/startup/register_types.h"
 #include "engine/assets/scene_loader.h"
@@ -38,29 +34,6 @@ double PeakMebibytes() {
         if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
     }
     return 0;
-}
-
-/// Runs `start` in a fresh process, as a program's start is, and brings back what it measured.
-Start Apart(const std::function<Start()>& start) {
-    int channel[2];
-    if (pipe(channel) != 0) throw runtime::IoError("There is no pipe for the measuring process.");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        Start measured;
-        const bool ranThrough = runtime::Guarded([&] { measured = start(); });
-        const bool sent = write(channel[1], &measured, sizeof measured) == sizeof measured;
-        std::_Exit(ranThrough && sent ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(channel[1]);
-    Start measured;
-    const bool received = read(channel[0], &measured, sizeof measured) == sizeof measured;
-    close(channel[0]);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || status != 0 || !received) {
-        throw runtime::IoError("The measured start failed.");
-    }
-    return measured;
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
@@ -107,9 +80,10 @@ struct Starts {
 Starts MeasureStarts() {
     const support::TemporaryFolder folder;
     Starts starts;
-    starts.context = Apart(OpenTheContext);
-    starts.fresh = Apart([&] { return BootTheSample(folder.Path()); });
-    starts.upToDate = Apart([&] { return BootTheSample(folder.Path()); });
+    // Each in a fresh process, as a program's start is.
+    starts.context = bench::Apart(OpenTheContext);
+    starts.fresh = bench::Apart([&] { return BootTheSample(folder.Path()); });
+    starts.upToDate = bench::Apart([&] { return BootTheSample(folder.Path()); });
     return starts;
 }
 
