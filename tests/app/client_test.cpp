@@ -16,6 +16,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -449,6 +450,27 @@ TEST_F(Client, BuildsThePlayersAfterBeingKilledWhileItDownloadsThem) {
         // The next start downloads again what the killed one was writing, and so removes what it left.
         EXPECT_THAT(leftBehind(), testing::IsEmpty());
     }
+}
+
+TEST_F(Client, EndsAnEndlessMatchStreamOnceAndWithinItsMemory) {
+    clientSettings = {"ZORN_SECTION_KEY=5a3c0ffee15ba11d"};
+    // A server that never stops sending: the stream's records again and again, of no stated length.
+    const auto match = runtime::ReadFile(kSample / "server/Match/match.bin");
+    server.Serve("/Match/match.bin", {.body = std::string(runtime::AsText(match)), .endless = true});
+
+    const auto run = Start("match");
+    EXPECT_LT(run.exitCode, 128) << run.log;
+    const auto count = [&run](std::string_view text) {
+        std::size_t found = 0;
+        for (auto at = run.log.find(text); at != std::string::npos; at = run.log.find(text, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("longer than the 268435456 bytes"), 1U) << run.log;
+    EXPECT_EQ(count("The match did not download."), 1U) << run.log;
+    // The limit, and what the client holds besides, but not what the server sent beyond.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, 1200L << 10U);
 }
 
 TEST_F(Client, KeepsItsPreferencesAfterBeingKilledWhileItSavesThem) {

@@ -102,8 +102,9 @@ TEST(NetWorkDownloads, EndsABodyBeyondWhatMemoryHoldsWithOneError) {
     LoopbackServer server;
     const std::string piece(64U << 10U, 'x');
     server.Serve("/endless", {.body = piece, .endless = true});
-    server.Serve("/stated", {.body = piece + piece});
-    const auto kept = std::exchange(engine::Network().bodyInMemoryLimit, piece.size());
+    server.Serve("/stated", {.body = piece + piece + piece + piece + piece});
+    // Beyond a fragment, so that the transfer's whole body meets it.
+    const auto kept = std::exchange(engine::Network().bodyInMemoryLimit, 4 * piece.size());
     for (const auto* name : {"endless", "stated"}) {
         SCOPED_TRACE(name);
         const support::CapturedLog log;
@@ -114,7 +115,7 @@ TEST(NetWorkDownloads, EndsABodyBeyondWhatMemoryHoldsWithOneError) {
         EXPECT_FALSE(runtime::FileExists(folder / name));
         const auto errors = log.Errors();
         ASSERT_EQ(errors.size(), 1U) << testing::PrintToString(errors);
-        EXPECT_THAT(errors.front(), testing::HasSubstr("longer than the 65536 bytes"));
+        EXPECT_THAT(errors.front(), testing::HasSubstr("longer than the 262144 bytes"));
     }
     engine::Network().bodyInMemoryLimit = kept;
 }
