@@ -41,7 +41,10 @@ PooledHandle::PooledHandle() {
 PooledHandle::~PooledHandle() {
     curl_multi_remove_handle(Multi(), Easy());
     if (!mReusable) return;
-    curl_easy_reset(Easy());
+    // The connections stay with the multi handle, and the transfer's own handle goes: a reset one keeps state of its
+    // last response, and a later malformed head (a folded line after the status) then has libcurl read freed memory.
+    mHandles->easy.reset(curl_easy_init());
+    if (!mHandles->easy) return;
     auto& pool = runtime::Immortal<Pool>();
     const std::scoped_lock lock(pool.mutex);
     if (pool.idle.size() < Pool::kCapacity) pool.idle.push_back(std::move(mHandles));
