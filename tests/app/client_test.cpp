@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -20,7 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "content/utility.h"
 #include "content/versions/encrypted_header.h"
+#include "content/versions/versions.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/device/preferences.h"
 #include "engine/device/typed_preferences.h"
@@ -29,6 +32,7 @@
 #include "presentation/localization/localizer.h"
 #include "runtime/files.h"
 #include "support/address_space.h"
+#include "support/fault_proxy.h"
 #include "support/loopback_server.h"
 #include "support/pixels.h"
 #include "support/processes.h"
@@ -48,6 +52,8 @@ constexpr std::string_view kModuleAsset = "Assets/Game/GameAsset/Hotfix/HotfixDl
 struct ClientRun {
     int exitCode = -1;
     std::string log;
+    /// The most memory that the client held at once.
+    std::int64_t peakBytes = 0;
 
     /// Whether the log holds these lines' texts in this order.
     [[nodiscard]] bool Shows(std::initializer_list<std::string_view> texts) const {
@@ -95,9 +101,9 @@ pid_t StartProgram(const std::vector<std::string>& arguments, const fs::path& ou
     return child;
 }
 
-/// Waits for a program's end and gives its exit code. A program that takes longer than `limit` is killed, as it is at
-/// `limit` on purpose.
-int AwaitExit(pid_t child, std::chrono::microseconds limit) {
+/// Waits for a program's end and gives its exit code, and the most memory that it held in `peakBytes`. A program that
+/// takes longer than `limit` is killed, as it is at `limit` on purpose.
+int AwaitExit(pid_t child, std::chrono::microseconds limit, std::int64_t* peakBytes = nullptr) {
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
@@ -106,7 +112,10 @@ int AwaitExit(pid_t child, std::chrono::microseconds limit) {
         if (!ended.wait_for(lock, limit, [&] { return done; })) kill(child, SIGKILL);
     });
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    constexpr std::int64_t kKilobyte = 1024;
+    if (peakBytes != nullptr) *peakBytes = usage.ru_maxrss * kKilobyte;
     {
         const std::scoped_lock lock(mutex);
         done = true;
@@ -176,8 +185,8 @@ std::map<std::pair<std::string, int>, runtime::Bytes> StoredEntries(const fs::pa
 
 /// Runs a program to its end, with its output in `output`; see AwaitExit.
 int RunProgram(const std::vector<std::string>& arguments, const fs::path& output, std::chrono::microseconds limit,
-               const std::vector<std::string>& settings = {}) {
-    return AwaitExit(StartProgram(arguments, output, settings), limit);
+               const std::vector<std::string>& settings = {}, std::int64_t* peakBytes = nullptr) {
+    return AwaitExit(StartProgram(arguments, output, settings), limit, peakBytes);
 }
 
 /// The sample's client in a data folder of its own, with a copy of the package whose endpoints lead to `server`.
@@ -208,7 +217,7 @@ protected:
                                        data.string(), "--headless"});
         command.insert(command.end(), clientOptions.begin(), clientOptions.end());
         command.insert(command.end(), {"--", "--screen", screen});
-        run.exitCode = RunProgram(command, output, limit, clientSettings);
+        run.exitCode = RunProgram(command, output, limit, clientSettings, &run.peakBytes);
         run.log = runtime::ReadTextFile(output);
         return run;
     }
@@ -647,6 +656,197 @@ TEST_F(Client, FetchesNothingOverTlsThatARedirectSendsInTheClear) {
     EXPECT_EQ(run.exitCode, 3) << run.log;
     EXPECT_TRUE(run.Shows({"redirected a transfer over https to http://", "nobody can answer"})) << run.log;
     EXPECT_THAT(Requested(), testing::IsEmpty());
+}
+
+/// A file that the download folder may hold, as a version file or a manifest lists it.
+struct ListedFile {
+    std::int64_t size = 0;
+    std::string hash;
+};
+
+/// By their names in the download folder, the manifests and bundles of the version files in these content folders,
+/// and the version file of the last.
+std::map<std::string, ListedFile> ListedFiles(const std::vector<fs::path>& contentFolders) {
+    std::map<std::string, ListedFile> listed;
+    for (const auto& content : contentFolders) {
+        const auto versions = runtime::ReadFile(content / "versions.json");
+        listed["versions.json"] = {std::ssize(versions), zorn::asset::Utility::ComputeHash(versions)};
+        const auto parsed = nlohmann::json::parse(runtime::AsText(versions));
+        for (const auto& entry : parsed["data"]) {
+            const auto file = entry["file"].get<std::string>();
+            listed[file] = {entry["size"], entry["hash"]};
+            const auto manifest = nlohmann::json::parse(runtime::ReadTextFile(content / file));
+            const std::string extension = manifest.value("bundleExtension", "");
+            for (const auto& bundle : manifest["bundles"]) {
+                const fs::path name = bundle["name"].get<std::string>();
+                const auto hash = bundle["hash"].get<std::string>();
+                listed[extension.empty() ? name.string() + "_" + hash : name.stem().string() + "_" + hash + extension] =
+                    {bundle["size"], hash};
+            }
+        }
+    }
+    return listed;
+}
+
+/// The client updating through a proxy that spoils what it is told to, over TLS. With ZORN_FAULTS_UPSTREAM=nginx the
+/// proxy asks nginx over TLS for the content, as a game's developers would deploy it, in place of the tests' server.
+class ClientThroughFaults : public Client {
+protected:
+    /// How the start that the fault spoils ends.
+    enum class Then { Stops, Goes, Either };
+
+    struct FaultCase {
+        std::string name;
+        std::vector<support::Injection> injections;
+        Then then = Then::Stops;
+        /// Starts made while the fault lasts; the last ends as `then` says.
+        int faultyStarts = 1;
+        /// A change to the served content that outlasts the fault.
+        std::function<void(const fs::path&)> serve;
+    };
+
+    ClientThroughFaults() {
+        const char* upstream = std::getenv("ZORN_FAULTS_UPSTREAM");
+        if (upstream != nullptr && std::string_view(upstream) == "nginx")
+            nginx.emplace(serverContent, folder / "nginx");
+        proxy.emplace(support::ProxyOptions{
+            .upstream = nginx ? nginx->Url() : server.Url(""),
+            .upstreamCertificates = nginx ? nginx->certificate.string() : "",
+            .tls = true,
+        });
+        runtime::ReplaceFile(folder / "proxy.pem", proxy->CertificatePem());
+        clientOptions = {"--certificates", (folder / "proxy.pem").string()};
+        PointAt(proxy->Url(""));
+    }
+
+    /// A first start under the fault, with the sample's content served afresh.
+    void Begin(const FaultCase& fault) {
+        fs::remove_all(data);
+        fs::remove_all(serverContent);
+        fs::copy(kSample / "server/Client/Android", serverContent, fs::copy_options::recursive);
+        proxy->Heal();
+        if (fault.serve) fault.serve(serverContent);
+        for (const auto& injection : fault.injections) proxy->Inject(injection);
+    }
+
+    /// The manifest in `content` gives the module's bundle a size of 0, and the version file agrees with the
+    /// manifest.
+    static void ListTheModuleWithoutASize(const fs::path& content) {
+        const auto versionsPath = content / "versions.json";
+        auto versions = nlohmann::json::parse(runtime::ReadTextFile(versionsPath));
+        for (auto& entry : versions["data"]) {
+            const auto path = content / entry["file"].get<std::string>();
+            auto manifest = nlohmann::json::parse(runtime::ReadTextFile(path));
+            for (auto& bundle : manifest["bundles"]) {
+                if (bundle["name"].get<std::string>().find("hotfixdlls") != std::string::npos) bundle["size"] = 0;
+            }
+            const auto text = manifest.dump();
+            runtime::ReplaceFile(path, text);
+            entry["size"] = text.size();
+            entry["hash"] = zorn::asset::Utility::ComputeHash(runtime::AsBytes(text));
+        }
+        runtime::ReplaceFile(versionsPath, versions.dump());
+    }
+
+    /// What a start leaves in the download folder: only files that the versions list, none longer than listed, and
+    /// none of its listed length with another MD5; so that nothing refused stays, and nothing damaged passes for
+    /// whole. A size of 0 is bounded by the content's limit.
+    void ExpectNothingDamagedKept(const ClientRun& run) const {
+        const auto listed = ListedFiles({package / "Streaming/Bundles", serverContent});
+        for (const auto& [name, file] : DownloadedFiles()) {
+            SCOPED_TRACE(name);
+            const auto found = listed.find(name);
+            ASSERT_NE(found, listed.end()) << "a file that no version lists";
+            const auto& [size, hash] = found->second;
+            const auto length = static_cast<std::int64_t>(fs::file_size(file));
+            EXPECT_LE(length, size > 0 ? size : zorn::asset::Versions::MaxDownloadSize);
+            if (length == size || (size == 0 && length <= zorn::asset::Versions::MaxDownloadSize)) {
+                EXPECT_EQ(zorn::asset::Utility::ComputeHash(file), hash) << "damaged, and kept as whole";
+            }
+        }
+        constexpr std::int64_t kMemoryBound = 1LL << 30;
+        EXPECT_LT(run.peakBytes, kMemoryBound);
+    }
+
+    /// The start reached the module, and every file in the download folder is as its version lists it.
+    void ExpectHealed(const ClientRun& run) const {
+        EXPECT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_TRUE(run.Shows({"module 1.0 has started.", "Screen menu did its job."})) << run.log;
+        const auto listed = ListedFiles({package / "Streaming/Bundles", serverContent});
+        for (const auto& [name, file] : DownloadedFiles()) {
+            const auto found = listed.find(name);
+            ASSERT_NE(found, listed.end()) << name;
+            EXPECT_EQ(zorn::asset::Utility::ComputeHash(file), found->second.hash) << name;
+        }
+    }
+
+    /// The files of the download folder, by their paths there, but the temporaries of a replacement.
+    [[nodiscard]] std::map<std::string, fs::path> DownloadedFiles() const {
+        std::map<std::string, fs::path> files;
+        if (!fs::exists(data / "Bundles")) return files;
+        for (const auto& entry : fs::recursive_directory_iterator(data / "Bundles")) {
+            if (entry.is_regular_file() && entry.path().extension() != ".tmp")
+                files[fs::relative(entry.path(), data / "Bundles").string()] = entry.path();
+        }
+        return files;
+    }
+
+    static void ExpectEnd(Then then, const ClientRun& run) {
+        const bool started = run.Shows({"has started."});
+        if (then == Then::Stops) {
+            EXPECT_TRUE(run.exitCode != 0 && !started) << run.log;
+        } else if (then == Then::Goes) {
+            EXPECT_TRUE(run.exitCode == 0 && started) << run.log;
+        }
+    }
+
+    std::optional<Nginx> nginx;
+    std::optional<support::FaultProxy> proxy;
+};
+
+TEST_F(ClientThroughFaults, ReachesTheModuleAtTheStartAfterEachFault) {
+    using namespace support::damage;
+    constexpr std::string_view kModule = "hotfixdlls";
+    constexpr std::string_view kVersions = "versions.json";
+    constexpr std::string_view kManifest = "/main_";
+    const auto on = [](std::string_view path, support::Damage damage, std::optional<int> times = std::nullopt) {
+        return support::Injection{std::string(path), std::move(damage), times};
+    };
+    const std::vector<FaultCase> cases = {
+        {"a reset in the middle of the module", {on(kModule, CutHalfway())}},
+        {"a web page for the version file", {on(kVersions, HtmlPage())}, Then::Either},
+        {"500 for the module", {on(kModule, Status(500))}},
+        {"503 for the version file", {on(kVersions, Status(503))}},
+        {"a changed byte in the manifest", {on(kManifest, ChangedByte())}, Then::Either},
+        {"a trickle", {on(kManifest, Trickle(1024, std::chrono::milliseconds(20)))}, Then::Goes},
+        {"the server gone half way", {{std::string(kModule), CutHalfway(), 1, true}}},
+        {"an endless body for the module", {on(kModule, Endless())}},
+        {"ranges ignored on resume",
+         {on(kModule, CutHalfway(), 1), on(kModule, Ranges(support::Range::Ignored))},
+         Then::Goes,
+         2},
+        {"a 206 from the wrong offset",
+         {on(kModule, CutHalfway(), 1), on(kModule, Ranges(support::Range::Shifted))},
+         Then::Either,
+         2},
+    };
+    // ZORN_FAULTS_ONLY picks the rows whose names hold its text.
+    const std::string only = std::getenv("ZORN_FAULTS_ONLY") != nullptr ? std::getenv("ZORN_FAULTS_ONLY") : "";
+    for (const auto& fault : cases) {
+        if (fault.name.find(only) == std::string::npos) continue;
+        SCOPED_TRACE(fault.name);
+        Begin(fault);
+        for (int start = 0; start < fault.faultyStarts; ++start) {
+            const auto run = Start();
+            ExpectNothingDamagedKept(run);
+            if (start == fault.faultyStarts - 1) ExpectEnd(fault.then, run);
+        }
+
+        proxy->Heal();
+        const auto run = Start();
+        ExpectHealed(run);
+        ExpectNothingDamagedKept(run);
+    }
 }
 
 TEST(ClientOptions, RefuseWhatTheyCannotRunInOneLine) {

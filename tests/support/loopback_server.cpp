@@ -92,7 +92,7 @@ public:
 
     ~Core() {
         Release();
-        mServer->stop();
+        StopListening();
     }
 
     void Release() {
@@ -100,26 +100,50 @@ public:
         released.notify_all();
     }
 
+    void StopListening() {
+        if (!stopped.exchange(true)) mServer->stop();
+    }
+
+    void ListenAgain() {
+        if (!stopped) return;
+        mThread = {};
+        stopped = false;
+        Bind(mPort);
+    }
+
     std::string origin;
     std::string pem;
     std::atomic<bool> released = false;
+    std::atomic<bool> stopped = false;
 
     std::mutex mutex;
     std::map<std::string, Handler> handlers;
+    std::map<std::string, Handler> prefixHandlers;
     std::map<std::string, std::deque<Reply>> once;
     std::map<std::string, std::filesystem::path> folders;
     std::vector<ReceivedRequest> requests;
 
 private:
     void Listen(std::string_view scheme) {
+        Bind(0);
+        origin = fmt::format("{}://{}:{}", scheme, kHost, mPort);
+    }
+
+    void Bind(int wanted) {
         socket_t listener = INVALID_SOCKET;
-        mServer->set_socket_options([&listener](socket_t socket) { listener = socket; });
-        const int port = mServer->bind_to_any_port(kHost);
+        mServer->set_socket_options([&listener](socket_t socket) {
+            // So that a server can listen again where one that stopped did a moment ago.
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+            listener = socket;
+        });
+        const int port =
+            wanted == 0 ? mServer->bind_to_any_port(kHost) : (mServer->bind_to_port(kHost, wanted) ? wanted : -1);
         mServer->set_socket_options(nullptr);
-        if (port < 0) throw runtime::IoError("No loopback port is free.");
+        if (port < 0) throw runtime::IoError(wanted == 0 ? "No loopback port is free." : "The port is taken.");
         // The library's backlog of five drops connections when ten downloads start together.
         listen(listener, SOMAXCONN);
-        origin = fmt::format("{}://{}:{}", scheme, kHost, port);
+        mPort = port;
         mThread = std::jthread([this] { mServer->listen_after_bind(); });
         while (!mServer->is_running()) std::this_thread::yield();
     }
@@ -136,6 +160,12 @@ private:
             const auto handler = found->second;
             lock.unlock();
             return handler(request);
+        }
+        for (const auto& [prefix, handler] : prefixHandlers) {
+            if (!request.path.starts_with(prefix)) continue;
+            const auto chosen = handler;
+            lock.unlock();
+            return chosen(request);
         }
         for (const auto& [prefix, folder] : folders) {
             if (!request.path.starts_with(prefix)) continue;
@@ -174,12 +204,24 @@ private:
         const auto first = body.substr(0, reply.holdAfter.value_or(-1));
         if (!write(first)) return false;
         if (reply.holdAfter) released.wait(false);
-        if (!write(body.substr(first.size())) || reply.cutAfter) return false;
+        if (!Trickle(reply, body.substr(first.size()), write) || reply.cutAfter) return false;
         if (reply.chunked && !reply.endless) sink.done();
         return true;
     }
 
+    template <class Write>
+    static bool Trickle(const Reply& reply, std::string_view rest, const Write& write) {
+        if (!reply.trickle) return write(rest);
+        for (const auto step = std::max<std::size_t>(*reply.trickle, 1); !rest.empty();
+             rest.remove_prefix(std::min(step, rest.size()))) {
+            if (!write(rest.substr(0, step))) return false;
+            std::this_thread::sleep_for(reply.pause);
+        }
+        return true;
+    }
+
     std::unique_ptr<httplib::Server> mServer;
+    int mPort = 0;
     std::jthread mThread;
 };
 
@@ -209,6 +251,15 @@ void LoopbackServer::ServeFolder(const std::string& prefix, const std::filesyste
     const std::scoped_lock lock(mCore->mutex);
     mCore->folders[prefix] = folder;
 }
+
+void LoopbackServer::ServeBelow(const std::string& prefix, Handler handler) {
+    const std::scoped_lock lock(mCore->mutex);
+    mCore->prefixHandlers[prefix] = std::move(handler);
+}
+
+void LoopbackServer::StopListening() { mCore->StopListening(); }
+
+void LoopbackServer::ListenAgain() { mCore->ListenAgain(); }
 
 void LoopbackServer::Release() { mCore->Release(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,9 @@ struct Reply {
     bool held = false;
     /// Repeats the body, in chunks, until the client hangs up.
     bool endless = false;
+    /// Sends the body this many bytes at a time, with `pause` after each.
+    std::optional<std::size_t> trickle;
+    std::chrono::milliseconds pause{0};
 };
 
 struct ReceivedRequest {
@@ -84,6 +88,16 @@ public:
 
     /// Answers the paths under `prefix`, which ends in "/", with the files of a folder.
     void ServeFolder(const std::string& prefix, const std::filesystem::path& folder);
+
+    /// Answers every path that begins with `prefix` that no Serve names, ahead of the folders.
+    void ServeBelow(const std::string& prefix, Handler handler);
+
+    /// Stops taking connections, as a server that has gone away; those already open are answered to their end. Any
+    /// thread may call it, a handler too.
+    void StopListening();
+
+    /// Takes connections again, on the same port, once those of before have ended. Not from a handler.
+    void ListenAgain();
 
     /// Lets every held reply go on, now and in future.
     void Release();

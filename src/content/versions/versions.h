@@ -42,6 +42,10 @@ public:
 
     static inline asset::VerifyMode VerifyMode = asset::VerifyMode::Size;
 
+    /// The most that a download whose size is not known, or listed as 0, may write: 256 MiB, far above any file of
+    /// the content, and far below what fills a phone. A download that passes it fails and its file is deleted.
+    static inline std::int64_t MaxDownloadSize = std::int64_t{256} << 20U;
+
     /// These five come from the package's version file, through ReloadPlayerVersions.
     static inline bool SimulationMode = false;
     static inline bool EncryptionEnabled = false;
