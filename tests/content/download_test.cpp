@@ -57,8 +57,10 @@ TEST_F(Downloads, EndInAClearErrorOrTheRightFileAndARetryRecovers) {
         std::string error;
         bool checksHash = false;
         std::int64_t size;
+        /// What a failure leaves is kept, to be resumed.
+        bool keeps = false;
     } cases[] = {
-        {"connection cut", {.body = body, .cutAfter = 5000}, {}, "Download lenght 5000 mismatch", false, size},
+        {"connection cut", {.body = body, .cutAfter = 5000}, {}, "Download lenght 5000 mismatch", false, size, true},
         {"range ignored", {.body = body, .range = Range::Ignored}, body.substr(0, 3000), "", false, size},
         {"range shifted", {.body = body, .range = Range::Shifted}, body.substr(0, 3000), "range does not start"},
         {"range refused", {.body = body, .range = Range::Refused}, body.substr(0, 3000), "", false, size},
@@ -67,11 +69,21 @@ TEST_F(Downloads, EndInAClearErrorOrTheRightFileAndARetryRecovers) {
         {"chunked, size known", {.body = body, .chunked = true}, {}, "", true, size},
         {"404 with a body", {.status = 404, .body = "<html>gone</html>"}, {}, "HTTP 404 Not Found", false, size},
         {"500 with a body", {.status = 500, .body = "<html>oops</html>"}, {}, "HTTP 500", false, 0},
+        {"a whole page for the file", {.body = "<html>sign in</html>"}, {}, "Download lenght 20 mismatch", false, size},
+        {"a whole page for its rest",
+         {.body = "<html>sign in</html>", .range = Range::Ignored},
+         body.substr(0, 3000),
+         "Download lenght 20 mismatch",
+         false,
+         size},
         {"wrong bytes", {.body = wrong}, {}, "Download hash", true, size},
         {"endless body", {.body = body, .endless = true}, {}, "Download lenght", false, size},
-        {"stall", {.body = body, .holdAfter = 5000}, {}, "stopped answering", false, size},
+        {"endless body, size unknown", {.body = body, .endless = true}, {}, "no known size and passed 1 MB", false, 0},
+        {"stated length past the limit", {.body = std::string(2 << 20, 'x')}, {}, "passed 1 MB", false, 0},
+        {"stall", {.body = body, .holdAfter = 5000}, {}, "stopped answering", false, size, true},
     };
     engine::Network().stallTimeout = 500ms;
+    Versions::MaxDownloadSize = 1 << 20;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const auto path = "/" + runtime::Replace(row.name, " ", "_");
@@ -91,6 +103,7 @@ TEST_F(Downloads, EndInAClearErrorOrTheRightFileAndARetryRecovers) {
             EXPECT_EQ(download->status(), DownloadStatus::Failed);
             EXPECT_THAT(download->error(), HasSubstr(row.error));
             EXPECT_NE(Contents(savePath), body);
+            EXPECT_EQ(runtime::FileExists(savePath), row.keeps);
             if (row.reply.holdAfter) server.Release();
             download->Retry();
             RunDownload(download);

@@ -6,6 +6,7 @@
 #include "content/download/file_fetch.h"
 #include "content/download/workers.h"
 #include "content/logger.h"
+#include "content/versions/versions.h"
 #include "engine/loop/time.h"
 #include "runtime/immortal.h"
 
@@ -160,7 +161,8 @@ bool Download::isDone() const {
 void Download::Start() {
     if (status() != DownloadStatus::Wait) return;
     mAttempt->status = DownloadStatus::Progressing;
-    FetchSettings settings{FtpUserID, FtpPassword, std::max(ReadBufferSize, 1U), BandwidthShare};
+    FetchSettings settings{FtpUserID, FtpPassword, std::max(ReadBufferSize, 1U), BandwidthShare,
+                           Versions::MaxDownloadSize};
     auto work = [attempt = mAttempt, info = mInfo, settings = std::move(settings)](const std::stop_token& stop) {
         try {
             FileFetch(info, settings, attempt->progress, stop).Run();

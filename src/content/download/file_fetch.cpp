@@ -19,6 +19,11 @@ std::string LengthMismatch(std::int64_t length, std::int64_t expected) {
     return Format("Download lenght {0} mismatch to {1}", length, expected);
 }
 
+std::string PastTheLimit(std::int64_t limit) {
+    return Format("The download has no known size and passed {0}, the most that one may write.",
+                  Utility::FormatBytes(limit));
+}
+
 }  // namespace
 
 FileFetch::FileFetch(const DownloadInfo& info, const FetchSettings& settings, FetchProgress& progress,
@@ -50,9 +55,13 @@ void FileFetch::Fetch() {
     if (mStop.stop_requested()) throw runtime::CanceledError();
     if (result.IsSuccess()) {
         if (mProgress.size <= 0) mProgress.size = mProgress.bytes.load();
+        // The reply ended by its own length, so it is all that the server has: an error page sent as a success, most
+        // likely. Kept, it would be resumed as the start of the file, and the real file spliced onto it.
+        if (mProgress.bytes != mProgress.size) Reject(LengthMismatch(mProgress.bytes, mProgress.size));
     } else if (result.cutShort && mProgress.bytes < mProgress.size) {
         throw IoError(LengthMismatch(mProgress.bytes, mProgress.size));
     } else {
+        if (mProgress.bytes == 0) Utility::DiscardFile(mInfo.savePath);
         throw IoError(result.Failure());
     }
 }
@@ -83,15 +92,19 @@ bool FileFetch::OnHead(const ResponseHead& head) {
         throw IoError(Format("The server's range does not start at byte {0}.", start));
     }
     if (mFile->Size() != start) std::filesystem::resize_file(mInfo.savePath, start);
-    if (mInfo.size <= 0 && head.contentLength) mProgress.size = static_cast<std::int64_t>(start + *head.contentLength);
+    if (mInfo.size <= 0 && head.contentLength) {
+        mProgress.size = static_cast<std::int64_t>(start + *head.contentLength);
+        if (mProgress.size > mSettings.unknownSizeLimit) Reject(PastTheLimit(mSettings.unknownSizeLimit));
+    }
     mThrottle = Throttle();
     return true;
 }
 
 bool FileFetch::OnBody(runtime::ByteView piece) {
-    if (const auto length = mProgress.bytes + std::ssize(piece); mProgress.size > 0 && length > mProgress.size) {
-        Reject(LengthMismatch(length, mProgress.size));
-    }
+    const auto length = mProgress.bytes + std::ssize(piece);
+    if (mProgress.size > 0 && length > mProgress.size) Reject(LengthMismatch(length, mProgress.size));
+    // Without a size from the manifest, only the limit stands between a server and the disk.
+    if (mInfo.size <= 0 && length > mSettings.unknownSizeLimit) Reject(PastTheLimit(mSettings.unknownSizeLimit));
     while (!piece.empty() && !mStop.stop_requested()) {
         const auto part = mSettings.share() > 0 ? piece.first(std::min(piece.size(), mSettings.pacedWriteSize)) : piece;
         piece = piece.subspan(part.size());

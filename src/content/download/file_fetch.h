@@ -29,10 +29,13 @@ struct FetchSettings {
     std::size_t pacedWriteSize = 0;
     /// This worker's bytes per second at the moment; no limit unless positive.
     std::function<std::int64_t()> share;
+    /// The most that a file whose size the manifest does not give may grow to.
+    std::int64_t unknownSizeLimit = 0;
 };
 
 /// A worker's attempt to bring one file into place: it resumes what is there, fetches the rest and verifies the whole.
-/// A file that may yet be completed is kept; one that is too long or has the wrong hash is deleted.
+/// Only a file that a transfer cut short keeps what it has, to be resumed; one that a whole reply left too short or
+/// too long, that passes the limit of an unknown size, or has the wrong hash is deleted.
 class FileFetch {
 public:
     FileFetch(const DownloadInfo& info, const FetchSettings& settings, FetchProgress& progress, std::stop_token stop);
