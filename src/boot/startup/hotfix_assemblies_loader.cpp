@@ -30,25 +30,32 @@ zorn::asset::ManifestBundlePtr FindBundle(const std::string& assetName) {
     return nullptr;
 }
 
+/// Deletes the downloaded bundle of an asset if it does not match its manifest; with `wholeOnly`, only if it has the
+/// manifest's length, so that a file that a transfer cut short is resumed. Whether it deleted it.
+bool DiscardDamaged(const zorn::asset::ManifestBundle& bundle, const std::string& assetName, bool wholeOnly) {
+    const std::filesystem::path file = zorn::asset::Downloader::GetDownloadDataPath(bundle.nameWithAppendHash);
+    const auto length = zorn::asset::Utility::FileLength(file);
+    if (!length || (wholeOnly && *length != bundle.size) || zorn::asset::Utility::HasHash(file, bundle.hash)) {
+        return false;
+    }
+    runtime::LogError(runtime::Format("The bundle {0} of {1} does not match its manifest, and is deleted.",
+                                      bundle.nameWithAppendHash, assetName));
+    zorn::asset::Utility::DiscardFile(file);
+    // Its next load, a Retry's in this process too, fetches it rather than look where it was.
+    zorn::asset::PathManager::BundleWithPathOrUrLs.erase(bundle.nameWithAppendHash);
+    return true;
+}
+
 /// Downloaded code runs only if its bundle is the one that the manifest names. The package's own files came with the
-/// program; a downloaded file that differs is deleted, so that the next start fetches it again.
-bool IsTrustedBundle(const std::string& assetName) {
+/// program; a downloaded file that differs is deleted, so that the next start fetches it again (see DiscardDamaged for
+/// `wholeOnly`).
+bool IsTrustedBundle(const std::string& assetName, bool wholeOnly) {
     const auto bundle = FindBundle(assetName);
     if (!bundle) {
         runtime::LogError("No manifest lists the bundle of " + assetName + ".");
         return false;
     }
-    const std::filesystem::path file = zorn::asset::Downloader::GetDownloadDataPath(bundle->nameWithAppendHash);
-    if (!std::filesystem::exists(file)) return true;
-    if (zorn::asset::Utility::HasHash(file, bundle->hash)) return true;
-
-    runtime::LogError(runtime::Format("The bundle {0} of {1} does not match its manifest, and is deleted.",
-                                      bundle->nameWithAppendHash, assetName));
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    // Its next load, a Retry's in this process too, fetches it rather than look where it was.
-    zorn::asset::PathManager::BundleWithPathOrUrLs.erase(bundle->nameWithAppendHash);
-    return false;
+    return !DiscardDamaged(*bundle, assetName, wholeOnly);
 }
 
 }  // namespace
@@ -63,8 +70,12 @@ runtime::Task<> HotfixAssembliesLoader::LoadDllsAsync() {
 runtime::Task<> HotfixAssembliesLoader::LoadHotfixDllsAsync() {
     const std::string folder(HybridDefine::HotfixDLLPath);
     const std::string name(HybridDefine::HotfixDLLName);
+    // A whole module that an earlier start left damaged is fetched again now, rather than refused at every start.
+    if (const auto bundle = FindBundle(folder + name)) DiscardDamaged(*bundle, folder + name, true);
     auto bytes = co_await LoadDllAsset2Bytes(folder, name);
-    if (bytes && !IsTrustedBundle(folder + name)) bytes.reset();
+    // Also when the load gave nothing, as a damaged bundle may fail its own checksums first; but then a file that a
+    // transfer cut short stays, to be resumed.
+    if (!IsTrustedBundle(folder + name, !bytes)) bytes.reset();
     Add(name, std::move(bytes));
 }
 

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "content/download/downloader.h"
 #include "content/loading/download_bundle.h"
+#include "content/logger.h"
 #include "content/path_manager.h"
+#include "content/utility.h"
 #include "content/versions/versions.h"
 #include "engine/net/url.h"
 #include "runtime/immortal.h"
@@ -56,17 +59,34 @@ std::shared_ptr<engine::AssetBundle> Bundle::assetBundle() const {
     return mAssetBundle && mAssetBundle->IsAlive() ? mAssetBundle : nullptr;
 }
 
-engine::BundleRequest Bundle::LoadAssetBundleAsync(const std::string& url) const {
+bool Bundle::DiscardIfDamaged(std::string_view failure) {
+    const auto& file = info->nameWithAppendHash;
+    const auto downloaded = Downloader::GetDownloadDataPath(file);
+    // A file that matches its manifest is as the server has it: fetching it again would change nothing.
+    if (mOpened != downloaded || Utility::HasHash(downloaded, info->hash)) return false;
+    Logger::E("The bundle {0} {1}, and does not match its manifest: it is deleted, to be fetched again.", downloaded,
+              failure);
+    Utility::DiscardFile(downloaded);
+    PathManager::BundleWithPathOrUrLs.erase(file);
+    return true;
+}
+
+engine::BundleRequest Bundle::LoadAssetBundleAsync(const std::string& url) {
+    mOpened = url;
     return engine::BundleRequest(url, Versions::GetOffset(*info, url));
 }
 
-std::shared_ptr<engine::AssetBundle> Bundle::LoadAssetBundle(const std::string& url) const {
+std::shared_ptr<engine::AssetBundle> Bundle::LoadAssetBundle(const std::string& url) {
+    mOpened = url;
     return engine::AssetBundle::Open(url, Versions::GetOffset(*info, url));
 }
 
 void Bundle::OnLoaded(std::shared_ptr<engine::AssetBundle> engineBundle) {
     mAssetBundle = std::move(engineBundle);
-    if (!mAssetBundle) return Finish("assetBundle == null");
+    if (!mAssetBundle) {
+        DiscardIfDamaged("cannot be opened");
+        return Finish("assetBundle == null");
+    }
     TheOpenBundles()[info->name] = mAssetBundle;
     Finish();
 }

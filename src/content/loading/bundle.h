@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "content/loading/loadable_cache.h"
@@ -39,10 +40,15 @@ public:
     /// Null unless it is open.
     [[nodiscard]] std::shared_ptr<engine::AssetBundle> assetBundle() const;
 
+    /// For a file that would not open, or from which an asset would not load: if it was downloaded and does not match
+    /// its manifest, it is deleted, with the reason logged, so that the bundle's next load fetches it again. The
+    /// package's files stay. Whether it deleted the file.
+    bool DiscardIfDamaged(std::string_view failure);
+
 protected:
     /// Both skip the header of an encrypted file.
-    [[nodiscard]] engine::BundleRequest LoadAssetBundleAsync(const std::string& url) const;
-    [[nodiscard]] std::shared_ptr<engine::AssetBundle> LoadAssetBundle(const std::string& url) const;
+    [[nodiscard]] engine::BundleRequest LoadAssetBundleAsync(const std::string& url);
+    [[nodiscard]] std::shared_ptr<engine::AssetBundle> LoadAssetBundle(const std::string& url);
 
     /// Ends the load; it has failed if the bundle is null.
     void OnLoaded(std::shared_ptr<engine::AssetBundle> engineBundle);
@@ -50,6 +56,8 @@ protected:
 
 private:
     std::shared_ptr<engine::AssetBundle> mAssetBundle;
+    /// The file that was opened.
+    std::string mOpened;
 };
 
 /// A bundle whose file is on the device.

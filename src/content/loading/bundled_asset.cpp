@@ -17,8 +17,14 @@ void BundledAsset::LoadImmediate() {
     mDependencies->LoadImmediate();
     const auto bundle = mDependencies->assetBundle();
     if (!bundle) return Finish("dependencies.assetBundle == null");
-    OnLoaded(mRequest ? mRequest->AllAssets() : bundle->LoadWithSubAssets(pathOrURL, type));
+    Accept(mRequest ? mRequest->AllAssets() : bundle->LoadWithSubAssets(pathOrURL, type));
     mRequest.reset();
+}
+
+void BundledAsset::Accept(engine::AssetObjects objects) {
+    OnLoaded(std::move(objects));
+    // Its bundle opened, but may be damaged further in: each of its files has its own checksum.
+    if (status() == LoadableStatus::FailedToLoad) mDependencies->mainBundle()->DiscardIfDamaged("gave no " + pathOrURL);
 }
 
 void BundledAsset::OnLoad() {
@@ -40,7 +46,7 @@ void BundledAsset::AwaitDependencies() {
 void BundledAsset::AwaitRequest() {
     if (!mRequest) return Finish("request == null");
     SetProgress(mRequest->Progress() * 0.5F + 0.5F);
-    if (mRequest->IsDone()) OnLoaded(std::exchange(mRequest, std::nullopt)->AllAssets());
+    if (mRequest->IsDone()) Accept(std::exchange(mRequest, std::nullopt)->AllAssets());
 }
 
 void BundledAsset::OnUnload() {

@@ -23,6 +23,8 @@ private:
 
     void AwaitDependencies();
     void AwaitRequest();
+    /// Ends the load with the objects, which are none if it failed.
+    void Accept(engine::AssetObjects objects);
 
     std::shared_ptr<Dependencies> mDependencies;
     std::optional<engine::AssetRequest> mRequest;

@@ -17,8 +17,11 @@ std::shared_ptr<Dependencies> Dependencies::Load(const std::string& path) {
 LoadableCache<Dependencies>& Dependencies::Cache() { return runtime::Immortal<LoadableCache<Dependencies>>(); }
 
 std::shared_ptr<engine::AssetBundle> Dependencies::assetBundle() const {
-    return mBundles.empty() ? nullptr : mBundles.front()->assetBundle();
+    const auto bundle = mainBundle();
+    return bundle ? bundle->assetBundle() : nullptr;
 }
+
+std::shared_ptr<Bundle> Dependencies::mainBundle() const { return mBundles.empty() ? nullptr : mBundles.front(); }
 
 void Dependencies::LoadImmediate() {
     if (isDone()) return;

@@ -21,6 +21,8 @@ public:
 
     /// The engine's bundle that holds the asset; null unless it is open.
     [[nodiscard]] std::shared_ptr<engine::AssetBundle> assetBundle() const;
+    /// The bundle that holds the asset; null if there is none.
+    [[nodiscard]] std::shared_ptr<Bundle> mainBundle() const;
 
     /// Finishes every bundle; the set itself follows in the next frame step.
     void LoadImmediate() override;
