@@ -80,8 +80,10 @@ void CheckUpdate::Compare() {
 std::shared_ptr<DownloadFiles> CheckUpdate::DownloadAsync() {
     std::vector<DownloadInfo> files;
     const auto changes = std::exchange(mChanges, {});
+    // A manifest is checked by its MD5 whatever the mode: it is small, and a damaged one that still parses would name
+    // bundles that are not there, at every start.
     for (const auto& entry : changes) {
-        files.push_back(Versions::GetDownloadInfo(entry.file, entry.hash, entry.size));
+        files.push_back(Versions::GetDownloadInfo(entry.file, entry.hash, entry.size, false));
     }
     auto download = Versions::DownloadAsync(std::move(files));
     if (mServer) ServerVersion::ApplyAfter(*download, mServer);
