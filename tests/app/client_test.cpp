@@ -559,6 +559,24 @@ TEST_F(Client, RefusesAnEncryptedModuleWhoseHeaderVouchesForItAndFetchesItAgainN
     EXPECT_TRUE(run.Shows({"The sample's gameplay module 1.0 has started."})) << run.log;
 }
 
+TEST_F(Client, FetchesAgainAtOnceAModuleThatItFindsDamagedOnDisk) {
+    ASSERT_EQ(Start().exitCode, 0);
+    fs::path module;
+    for (const auto& file : fs::recursive_directory_iterator(data / "Bundles")) {
+        if (file.path().string().find("hotfixdlls") != std::string::npos) module = file.path();
+    }
+    ASSERT_FALSE(module.empty());
+    const auto whole = runtime::ReadFile(module);
+    auto damaged = whole;
+    damaged[damaged.size() / 2] ^= 1;
+    runtime::ReplaceFile(module, damaged);
+
+    const auto run = Start();
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.Shows({"does not match its manifest, and is deleted", "module 1.0 has started."})) << run.log;
+    EXPECT_EQ(runtime::ReadFile(module), whole);
+}
+
 TEST_F(Client, StopsWhenTheModuleHasNoStartObject) {
     ServeNewContent([](auto& files) {
         std::erase_if(files,
@@ -692,7 +710,7 @@ std::map<std::string, ListedFile> ListedFiles(const std::vector<fs::path>& conte
 /// proxy asks nginx over TLS for the content, as a game's developers would deploy it, in place of the tests' server.
 class ClientThroughFaults : public Client {
 protected:
-    /// How the start that the fault spoils ends.
+    /// How the start that the fault spoils ends: short of the screen's job, done, or either.
     enum class Then { Stops, Goes, Either };
 
     struct FaultCase {
@@ -703,6 +721,8 @@ protected:
         int faultyStarts = 1;
         /// A change to the served content that outlasts the fault.
         std::function<void(const fs::path&)> serve;
+        /// The start after the fault resumes the module from what the fault left.
+        bool resumes = false;
     };
 
     ClientThroughFaults() {
@@ -792,11 +812,11 @@ protected:
     }
 
     static void ExpectEnd(Then then, const ClientRun& run) {
-        const bool started = run.Shows({"has started."});
+        const bool done = run.Shows({"has started.", "did its job."});
         if (then == Then::Stops) {
-            EXPECT_TRUE(run.exitCode != 0 && !started) << run.log;
+            EXPECT_TRUE(run.exitCode != 0 && !done) << run.log;
         } else if (then == Then::Goes) {
-            EXPECT_TRUE(run.exitCode == 0 && started) << run.log;
+            EXPECT_TRUE(run.exitCode == 0 && done) << run.log;
         }
     }
 
@@ -809,18 +829,28 @@ TEST_F(ClientThroughFaults, ReachesTheModuleAtTheStartAfterEachFault) {
     constexpr std::string_view kModule = "hotfixdlls";
     constexpr std::string_view kVersions = "versions.json";
     constexpr std::string_view kManifest = "/main_";
+    constexpr std::string_view kUi = "gameasset/ui_";
     const auto on = [](std::string_view path, support::Damage damage, std::optional<int> times = std::nullopt) {
         return support::Injection{std::string(path), std::move(damage), times};
     };
     const std::vector<FaultCase> cases = {
-        {"a reset in the middle of the module", {on(kModule, CutHalfway())}},
+        {"a reset in the middle of the module", {on(kModule, CutHalfway())}, Then::Stops, 1, {}, true},
+        {"a web page for the module", {on(kModule, HtmlPage())}},
+        {"a web page for a bundle", {on(kUi, HtmlPage())}},
         {"a web page for the version file", {on(kVersions, HtmlPage())}, Then::Either},
         {"500 for the module", {on(kModule, Status(500))}},
         {"503 for the version file", {on(kVersions, Status(503))}},
+        {"a changed byte in the module", {on(kModule, ChangedByte())}},
+        {"a changed byte in a bundle", {on(kUi, ChangedByteIn("Assets/Game/GameAsset/UI/Menu.prefab"))}},
         {"a changed byte in the manifest", {on(kManifest, ChangedByte())}, Then::Either},
         {"a trickle", {on(kManifest, Trickle(1024, std::chrono::milliseconds(20)))}, Then::Goes},
         {"the server gone half way", {{std::string(kModule), CutHalfway(), 1, true}}},
         {"an endless body for the module", {on(kModule, Endless())}},
+        {"an endless body for a module listed with size 0",
+         {on(kModule, Endless())},
+         Then::Stops,
+         1,
+         &ClientThroughFaults::ListTheModuleWithoutASize},
         {"ranges ignored on resume",
          {on(kModule, CutHalfway(), 1), on(kModule, Ranges(support::Range::Ignored))},
          Then::Goes,
@@ -845,6 +875,9 @@ TEST_F(ClientThroughFaults, ReachesTheModuleAtTheStartAfterEachFault) {
         proxy->Heal();
         const auto run = Start();
         ExpectHealed(run);
+        if (fault.resumes) {
+            EXPECT_NE(proxy->Requests(kModule).back().headers["range"], "");
+        }
         ExpectNothingDamagedKept(run);
     }
 }

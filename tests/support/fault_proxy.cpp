@@ -1,9 +1,13 @@
 #include "support/fault_proxy.h"
 
+#include <cctype>
 #include <mutex>
 #include <utility>
 
 #include <httplib.h>
+
+#include "engine/assets/bundle_file.h"
+#include "runtime/bytes.h"
 
 namespace support {
 namespace damage {
@@ -31,7 +35,23 @@ Damage Status(int status) {
 
 Damage ChangedByte() {
     return [](Reply& reply) {
-        if (!reply.body.empty()) reply.body[reply.body.size() / 2] ^= 1;
+        // A letter or a digit from the middle on, turned into the next of its kind, so that a text still reads.
+        auto& body = reply.body;
+        auto at = body.size() / 2;
+        while (at < body.size() && std::isalnum(static_cast<unsigned char>(body[at])) == 0) ++at;
+        if (at == body.size()) return;
+        auto& byte = body[at];
+        const char first =
+            std::isdigit(static_cast<unsigned char>(byte)) != 0 ? '0' : (std::islower(byte) != 0 ? 'a' : 'A');
+        const int count = first == '0' ? 10 : 26;
+        byte = static_cast<char>(first + (byte - first + 1) % count);
+    };
+}
+
+Damage ChangedByteIn(std::string bundledFile) {
+    return [bundledFile = std::move(bundledFile)](Reply& reply) {
+        const engine::BundleFile bundle(runtime::ToBytes(reply.body));
+        if (const auto* entry = bundle.Find(bundledFile)) reply.body[entry->offset + entry->size / 2] ^= 1;
     };
 }
 

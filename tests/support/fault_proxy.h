@@ -25,8 +25,10 @@ namespace damage {
 [[nodiscard]] Damage HtmlPage();
 /// That status, with a web page.
 [[nodiscard]] Damage Status(int status);
-/// One byte in the middle is another; the length is kept.
+/// One byte from the middle on is another of its kind, letter or digit; the length is kept.
 [[nodiscard]] Damage ChangedByte();
+/// One byte in the middle of the bundle's file of that path is another; the length is kept.
+[[nodiscard]] Damage ChangedByteIn(std::string bundledFile);
 /// The body comes `bytes` at a time, with `pause` after each.
 [[nodiscard]] Damage Trickle(std::size_t bytes, std::chrono::milliseconds pause);
 /// The body repeats for as long as the client reads, without a length.
