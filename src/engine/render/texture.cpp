@@ -166,7 +166,7 @@ void Texture2D::SetPixels(int x, int y, const Bitmap& part) {
     if (!PixelRect{x, y, part.Width(), part.Height()}.FitsIn(Width(), Height())) {
         throw runtime::RangeError("The pixels do not fit in the texture.");
     }
-    if (StorageName() != 0) {
+    if (StorageName() != 0 && !mKeepsPixels) {
         Bind();
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.Width(), part.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         part.Pixels().data());
@@ -174,11 +174,14 @@ void Texture2D::SetPixels(int x, int y, const Bitmap& part) {
         mMipmapsStale = true;
         return;
     }
-    if (mPixels.IsEmpty()) mPixels = Bitmap(Width(), Height());
+    // From the graphics card, if what was drawn into the texture is there alone.
+    if (mPixels.IsEmpty()) (void)Pixels();
     for (int row = 0; row < part.Height(); ++row) {
         std::copy_n(&part.Pixels()[static_cast<std::size_t>(row * part.Width())], part.Width(),
                     &mPixels.At(x, y + row));
     }
+    // The graphics card lets go of the old storage once the draws that read it are done.
+    if (mKeepsPixels) ReleaseStorage();
 }
 
 void Texture2D::Discard() {
@@ -257,7 +260,7 @@ void Texture2D::Upload(bool isNew) const {
     }
     if (std::exchange(mPixelsChanged, false)) {
         UploadWithMipmaps(mPixels, MipmapCount());
-        mPixels = {};
+        if (!mKeepsPixels) mPixels = {};
         mMipmapsStale = false;
     }
     // What was drawn into the texture or written to part of it is only on the graphics card.

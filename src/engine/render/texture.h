@@ -87,6 +87,11 @@ public:
     /// Writes `part` with its lower left corner at (x, y). Throws RangeError unless it fits.
     void SetPixels(int x, int y, const Bitmap& part);
 
+    /// For a texture that is written to bit by bit while it is drawn, such as a font's glyphs: it keeps its pixels in
+    /// main memory too, and after a change it is drawn from new storage, so that a write never waits for the draws
+    /// already sent that read the old.
+    void KeepPixels() { mKeepsPixels = true; }
+
     /// Makes every pixel transparent black.
     void Clear();
 
@@ -118,6 +123,7 @@ private:
     TextureFormat mFormat;
     Mipmaps mMipmaps;
     bool mReadable = true;
+    bool mKeepsPixels = false;
 
     /// Empty while the graphics card has the only copy, or while the texture is clear.
     mutable Bitmap mPixels;

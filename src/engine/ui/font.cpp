@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-constexpr int kFirstTextureSide = 1024;
+/// Small, for the copy of its glyphs that the texture keeps, and for the copies that draws already sent still read
+/// after a change: it grows as more glyphs come.
+constexpr int kFirstTextureSide = 256;
 constexpr int kLastTextureSide = 4096;
 
 /// A clear rim around each glyph, so that filtering fades its edge and never reaches a neighbour.
@@ -161,6 +163,7 @@ Vector2Int Font::Reserve(Vector2Int size) {
 void Font::StartTexture(int side) {
     mTexture = std::make_shared<Texture2D>(side, side);
     mTexture->SetWrap(WrapMode::Clamp);
+    mTexture->KeepPixels();
     mGlyphs.clear();
     mCursor = {};
     mRowHeight = 0;

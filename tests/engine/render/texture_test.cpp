@@ -70,6 +70,23 @@ TEST(Texture, TakesCopiesAtAnyPositionAndKeepsThemWhenEditedLater) {
     EXPECT_EQ(CountPixels(ReadBack(page), kClear), 16 * 16);
 }
 
+TEST(Texture, OneThatKeepsItsPixelsTakesWritesWhileDrawnAndKeepsWhatWasDrawnIntoIt) {
+    Texture2D page(4, 4);
+    page.KeepPixels();
+    const Texture2D source(FourColors());
+    CopyTexture(source, {0, 0, 2, 2}, page, 2, 2);
+    page.SetPixels(0, 0, Bitmap(1, 1, Color32::From(kRed)));
+    EXPECT_THAT(ReadBack(page).At(0, 0), Shows(kRed));
+    page.SetPixels(1, 0, Bitmap(1, 1, Color32::From(kGreen)));
+
+    for (const auto& pixels : {page.Pixels(), ReadBack(page)}) {
+        EXPECT_THAT(pixels.At(0, 0), Shows(kRed));
+        EXPECT_THAT(pixels.At(1, 0), Shows(kGreen));
+        EXPECT_THAT(pixels.At(2, 3), Shows(kBlue));
+        EXPECT_EQ(CountPixels(pixels, kClear), 16 - 6);
+    }
+}
+
 TEST(Texture, RawDataIsReadInTheTexturesFormat) {
     Texture2D argb(1, 1, TextureFormat::ARGB32);
     argb.LoadRawData(runtime::Bytes{255, 0, 255, 0});
