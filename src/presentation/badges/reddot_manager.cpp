@@ -26,9 +26,14 @@ std::vector<ReddotData> ReadEntries(std::string_view jsonText) {
     for (const auto& entry : json) {
         if (!entry.is_object()) throw runtime::FormatError("An entry of the badge graph is no JSON object.");
         ReddotData data;
-        data.key = entry.at("key").get<std::string>();
-        if (const auto children = entry.find("children"); children != entry.end() && !children->is_null()) {
-            data.children = children->get<std::vector<std::string>>();
+        try {
+            data.key = entry.at("key").get<std::string>();
+            if (const auto children = entry.find("children"); children != entry.end() && !children->is_null()) {
+                data.children = children->get<std::vector<std::string>>();
+            }
+        } catch (const runtime::Json::exception& error) {
+            throw runtime::FormatError(std::string("An entry of the badge graph has no text key and text children: ") +
+                                       error.what());
         }
         datas.push_back(std::move(data));
     }

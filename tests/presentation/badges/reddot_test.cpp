@@ -145,7 +145,9 @@ TEST_F(Badges, RefuseACycleAndKeepTheGraphTheyHad) {
     EXPECT_THAT(manager.GetLeafKeys(), ElementsAre("A", "L", "M", "N", "O"));
     manager.MarkReddot("O", 2, "t");
     EXPECT_EQ(manager.GetKeyNum("B"), 2);
-    EXPECT_THROW(manager.Init("{}"), runtime::FormatError);
+    for (const char* damaged : {"{}", R"([{"kee": "A"}])", R"([{"key": 1}])", R"([{"key": "A", "children": [2]}])"}) {
+        EXPECT_THROW(manager.Init(damaged), runtime::FormatError) << damaged;
+    }
 }
 
 TEST_F(Badges, LoadTheirGraphAndTemplateThroughTheAssetLoader) {
