@@ -1,8 +1,11 @@
 #include "runtime/errors.h"
 
+#include "runtime/text.h"
 #include "runtime/type_name.h"
 
 namespace runtime {
+
+Error::Error(const std::string& message) : std::runtime_error(Replace(message, std::string_view("\0", 1), "\\0")) {}
 
 std::string Describe(const std::exception& error) { return FullTypeName(typeid(error)) + ": " + error.what(); }
 

@@ -10,7 +10,9 @@ namespace runtime {
 /// The root of everything that Zorn throws.
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// A NUL in `message`, as a hostile name may hold, is kept as the two characters \0, since what() ends at a NUL.
+    explicit Error(const std::string& message);
+    explicit Error(const char* message) : std::runtime_error(message) {}
 };
 
 /// The caller passed something that the operation does not take: a null, a duplicate, a wrong size.

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "runtime/errors.h"
 #include "runtime/log.h"
 
 namespace runtime {
@@ -49,6 +50,15 @@ TEST(Log, ASinkMayLogAndReplaceItself) {
     LogInfo("outer");
     LogInfo("after");
     EXPECT_THAT(seen, ElementsAre("outer", "inner"));
+}
+
+TEST(Log, AnErrorIsLoggedWholeWithItsNulsShownEscaped) {
+    std::vector<std::string> seen;
+    const auto previous = SetLogSink([&](LogLevel, std::string_view message) { seen.emplace_back(message); });
+    using namespace std::string_literals;
+    LogException(FormatError("The name 'a\0../b' is refused."s));
+    SetLogSink(previous);
+    EXPECT_THAT(seen, ElementsAre("runtime.FormatError: The name 'a\\0../b' is refused."));
 }
 
 }  // namespace
