@@ -784,7 +784,8 @@ protected:
                 EXPECT_EQ(zorn::asset::Utility::ComputeHash(file), hash) << "damaged, and kept as whole";
             }
         }
-        constexpr std::int64_t kMemoryBound = 1LL << 30;
+        // A client takes about 160 MiB; the sanitizers' bookkeeping some seven times that.
+        constexpr std::int64_t kMemoryBound = (support::kSanitized ? 3LL : 1LL) << 30;
         EXPECT_LT(run.peakBytes, kMemoryBound);
     }
 
