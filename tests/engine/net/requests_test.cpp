@@ -81,6 +81,26 @@ TEST(HttpRequest, StreamsFragmentsThenFinishesOnTheMainThread) {
     EXPECT_THAT(calls, ElementsAre("503later", "0123", "4567", "89", "200"));
 }
 
+TEST(HttpRequest, EndsAnEndlessBodyAtTheLimitOfMemoryWhetherStreamedOrWhole) {
+    LoopbackServer server;
+    server.Serve("/endless", {.body = std::string(64U << 10U, 'x'), .endless = true});
+    const auto kept = std::exchange(Network().bodyInMemoryLimit, 1U << 20U);
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "whole");
+        std::size_t received = 0;
+        std::optional<TransferResult> end;
+        const auto request = HttpRequest::Get(server.Url("/endless"));
+        if (streamed)
+            request->onFragment = [&](const ResponseHead&, runtime::ByteView bytes) { received += bytes.size(); };
+        request->onFinished = [&](const TransferResult& result) { end = result; };
+        request->Send();
+        PumpUntil([&] { return end.has_value(); });
+        EXPECT_THAT(end->Failure(), testing::HasSubstr("longer than the 1048576 bytes"));
+        EXPECT_LE(received + end->body.size(), 1U << 20U);
+    }
+    Network().bodyInMemoryLimit = kept;
+}
+
 TEST(HttpRequest, ReportsABadAddressLaterAndOutlivesItsSender) {
     std::optional<TransferEnd> end;
     auto request = HttpRequest::PostForm("nonsense", {{"a", "b"}});
