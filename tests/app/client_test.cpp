@@ -723,12 +723,19 @@ protected:
         std::function<void(const fs::path&)> serve;
         /// The start after the fault resumes the module from what the fault left.
         bool resumes = false;
+        /// The sample's screen that each start runs to its end.
+        std::string screen = "menu";
     };
 
     ClientThroughFaults() {
         const char* upstream = std::getenv("ZORN_FAULTS_UPSTREAM");
         if (upstream != nullptr && std::string_view(upstream) == "nginx")
-            nginx.emplace(serverContent, folder / "nginx");
+            nginx.emplace(NginxFolder(), "location /Client/Android/ { alias " + serverContent.string() +
+                                             "/; } location /Models/ { alias " + (kSample / "server/Models").string() +
+                                             "/; } location /Match/ { alias " + (kSample / "server/Match").string() +
+                                             "/; }");
+        // The key of the sample's model sections, for the rows that play the match.
+        clientSettings = {"ZORN_SECTION_KEY=5a3c0ffee15ba11d"};
         proxy.emplace(support::ProxyOptions{
             .upstream = nginx ? nginx->Url() : server.Url(""),
             .upstreamCertificates = nginx ? nginx->certificate.string() : "",
@@ -737,6 +744,18 @@ protected:
         runtime::ReplaceFile(folder / "proxy.pem", proxy->CertificatePem());
         clientOptions = {"--certificates", (folder / "proxy.pem").string()};
         PointAt(proxy->Url(""));
+    }
+
+    [[nodiscard]] fs::path NginxFolder() const {
+        fs::create_directories(folder / "nginx");
+        return folder / "nginx";
+    }
+
+    /// Answers with a redirect to the tests' own server, in the clear, as a hostile or misconfigured one does.
+    [[nodiscard]] support::Damage RedirectInTheClear() const {
+        return [to = server.Url("/Client/Android/versions.json")](support::Reply& reply) {
+            reply = {.status = 302, .headers = {{"Location", to}}};
+        };
     }
 
     /// A first start under the fault, with the sample's content served afresh.
@@ -790,9 +809,9 @@ protected:
     }
 
     /// The start reached the module, and every file in the download folder is as its version lists it.
-    void ExpectHealed(const ClientRun& run) const {
+    void ExpectHealed(const ClientRun& run, const std::string& screen) const {
         EXPECT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_TRUE(run.Shows({"module 1.0 has started.", "Screen menu did its job."})) << run.log;
+        EXPECT_TRUE(run.Shows({"module 1.0 has started.", "Screen " + screen + " did its job."})) << run.log;
         const auto listed = ListedFiles({package / "Streaming/Bundles", serverContent});
         for (const auto& [name, file] : DownloadedFiles()) {
             const auto found = listed.find(name);
@@ -860,6 +879,8 @@ TEST_F(ClientThroughFaults, ReachesTheModuleAtTheStartAfterEachFault) {
          {on(kModule, CutHalfway(), 1), on(kModule, Ranges(support::Range::Shifted))},
          Then::Either,
          2},
+        {"a redirect from https to http for the module", {on(kModule, RedirectInTheClear())}},
+        {"an endless match stream", {on("/Match/", Endless())}, Then::Stops, 1, {}, false, "match"},
     };
     // ZORN_FAULTS_ONLY picks the rows whose names hold its text.
     const std::string only = std::getenv("ZORN_FAULTS_ONLY") != nullptr ? std::getenv("ZORN_FAULTS_ONLY") : "";
@@ -868,14 +889,14 @@ TEST_F(ClientThroughFaults, ReachesTheModuleAtTheStartAfterEachFault) {
         SCOPED_TRACE(fault.name);
         Begin(fault);
         for (int start = 0; start < fault.faultyStarts; ++start) {
-            const auto run = Start();
+            const auto run = Start(fault.screen);
             ExpectNothingDamagedKept(run);
             if (start == fault.faultyStarts - 1) ExpectEnd(fault.then, run);
         }
 
         proxy->Heal();
-        const auto run = Start();
-        ExpectHealed(run);
+        const auto run = Start(fault.screen);
+        ExpectHealed(run, fault.screen);
         if (fault.resumes) {
             EXPECT_NE(proxy->Requests(kModule).back().headers["range"], "");
         }

@@ -14,8 +14,9 @@ struct NetworkSettings {
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);
     /// A PEM file with the authorities to trust; empty for those of the system.
     std::string trustedCertificates;
-    /// The longest body that is kept in memory (a match stream, a model file, a configuration file): a longer one
-    /// ends its transfer with an error, and a stated length beyond it ends the transfer before its body.
+    /// The most that is kept in memory (a match stream, model files, configuration files), by one body and by all the
+    /// transfers under way together: the transfer whose body passes it ends with an error, and one whose stated
+    /// length is beyond it ends before its body.
     std::uint64_t bodyInMemoryLimit = std::uint64_t{256} << 20U;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <limits>
 
@@ -38,6 +39,9 @@ bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+/// The bytes that the transfers in memory have received so far, all together.
+std::atomic<std::uint64_t> gHeldInMemory = 0;
+
 runtime::IoError TooLong(std::uint64_t limit) {
     return runtime::IoError(fmt::format("The response is longer than the {} bytes that it may have.", limit));
 }
@@ -59,6 +63,10 @@ public:
           mReceiver(receiver),
           mIsFtp(UrlScheme(request.url) == "ftp"),
           mIsSecure(UrlScheme(request.url) == "https") {}
+
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange() { gHeldInMemory -= mHeld; }
 
     TransferResult Run(const std::stop_token& stop) {
         SetConnectionOptions();
@@ -202,7 +210,19 @@ private:
         if (!mResult.head && !DeliverHead()) return false;
         mBodySize += piece.size();
         if (mRequest.bodyLimit && mBodySize > *mRequest.bodyLimit) throw TooLong(*mRequest.bodyLimit);
+        if (mRequest.inMemory) Hold(piece.size());
         return !mReceiver.onBody || mReceiver.onBody(runtime::AsBytes(piece));
+    }
+
+    /// Counts `size` more bytes against what all transfers together may keep in memory.
+    void Hold(std::uint64_t size) {
+        const auto limit = Network().bodyInMemoryLimit;
+        if (gHeldInMemory.fetch_add(size) + size > limit) {
+            gHeldInMemory -= size;
+            throw runtime::IoError(
+                fmt::format("The transfers under way would keep more than the {} bytes that memory may hold.", limit));
+        }
+        mHeld += size;
     }
 
     bool DeliverHead() {
@@ -293,6 +313,8 @@ private:
     /// Of the response whose head is arriving.
     int mHeadStatus = 0;
     std::uint64_t mBodySize = 0;
+    /// Of gHeldInMemory.
+    std::uint64_t mHeld = 0;
     bool mConnected = false;
     curl_off_t mSent = 0;
     Clock::time_point mLastActivity;
@@ -343,6 +365,7 @@ TransferResult Transfer(const TransferRequest& request, const TransferReceiver& 
 TransferRequest HeldInMemory(TransferRequest request) {
     request.bodyLimit =
         std::min(request.bodyLimit.value_or(std::numeric_limits<std::uint64_t>::max()), Network().bodyInMemoryLimit);
+    request.inMemory = true;
     return request;
 }
 

@@ -48,6 +48,8 @@ struct TransferRequest {
 
     /// A body longer than this ends the transfer as an error, at its head already if the server states a longer one.
     std::optional<std::uint64_t> bodyLimit;
+    /// The body counts, while the transfer runs, against Network().bodyInMemoryLimit for all such transfers together.
+    bool inMemory = false;
 
     std::shared_ptr<const CertificateHandler> certificateHandler;
 };
@@ -120,7 +122,8 @@ struct TransferReceiver {
 TransferResult Transfer(const TransferRequest& request, const TransferReceiver& receiver,
                         const std::stop_token& stop = {});
 
-/// `request` with its body limit lowered to what is kept in memory, Network().bodyInMemoryLimit.
+/// `request` with its body limit lowered to what is kept in memory, Network().bodyInMemoryLimit, and counted with the
+/// bodies of the other transfers in memory.
 [[nodiscard]] TransferRequest HeldInMemory(TransferRequest request);
 
 /// Appends to a body that is collected in memory. Throws IoError beyond Network().bodyInMemoryLimit.

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/net/transfer.h"
@@ -137,6 +140,30 @@ TEST(Transfer, EndsABodyThatPassesItsLimitThere) {
     Network().bodyInMemoryLimit = kept;
     EXPECT_THAT(result.Failure(), HasSubstr("longer than the 1048576 bytes"));
     EXPECT_LE(result.body.size(), 1U << 20U);
+}
+
+TEST(Transfer, CountsWhatTransfersKeepInMemoryTogether) {
+    LoopbackServer server;
+    const std::string piece(100U << 10U, 'x');
+    server.Serve("/held",
+                 {.body = piece + piece + piece + piece + piece + piece + piece, .holdAfter = 6 * piece.size()});
+    server.Serve("/other", {.body = piece + piece + piece + piece + piece + piece});
+    const auto kept = std::exchange(Network().bodyInMemoryLimit, 10 * piece.size());
+    std::atomic<std::size_t> held = 0;
+    std::jthread first([&] {
+        const auto onBody = [&held](runtime::ByteView bytes) {
+            held += bytes.size();
+            return true;
+        };
+        EXPECT_TRUE(Transfer(HeldInMemory({.url = server.Url("/held")}), {.onBody = onBody}).IsSuccess());
+    });
+    while (held < 6 * piece.size()) std::this_thread::sleep_for(1ms);
+    // Each fits alone; together they would pass the limit.
+    EXPECT_THAT(Fetch({.url = server.Url("/other")}).Failure(), HasSubstr("transfers under way would keep more"));
+    server.Release();
+    first.join();
+    EXPECT_TRUE(Fetch({.url = server.Url("/other")}).IsSuccess());
+    Network().bodyInMemoryLimit = kept;
 }
 
 TEST(Transfer, PostsWithTheCallersHeaders) {
