@@ -6,7 +6,7 @@ find_package(benchmark REQUIRED)
 find_package(Protobuf REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name cpp-httplib egl freetype2 glesv2 libcrypto libcurl libpcre2-8 libssl openal sdl2 sqlite3 stb x11 zlib)
+foreach(name cpp-httplib egl freetype2 glesv2 libcrypto libcurl libpcre2-8 libssl openal sdl2 sqlite3 stb vorbisfile x11 zlib)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
 endforeach()
 

@@ -1,11 +1,13 @@
 #include "engine/audio/audio_clip.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <AL/al.h>
 #include <fmt/format.h>
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include "engine/audio/audio_device.h"
 #include "runtime/errors.h"
@@ -102,31 +104,63 @@ std::shared_ptr<AudioClip> DecodeWave(std::string name, runtime::ByteView bytes)
     throw FormatError("The wave has no samples.");
 }
 
-std::shared_ptr<AudioClip> DecodeVorbis(std::string name, runtime::ByteView bytes) {
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        throw FormatError("The Ogg stream is too long.");
-    }
-    int error = 0;
-    stb_vorbis* stream = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
-    if (!stream) throw FormatError(fmt::format("The Ogg stream cannot be read (error {}).", error));
-    const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> closer(stream, stb_vorbis_close);
+/// The stream's bytes as the Vorbis library reads them: forward only, so that it never scans ahead for links.
+struct VorbisSource {
+    runtime::ByteView bytes;
+    std::size_t position = 0;
 
-    const stb_vorbis_info info = stb_vorbis_get_info(stream);
-    if (info.channels < 1 || info.channels > 2) {
-        throw FormatError(fmt::format("An Ogg stream of {} channels cannot be played.", info.channels));
+    static std::size_t Read(void* into, std::size_t size, std::size_t count, void* self) {
+        auto& source = *static_cast<VorbisSource*>(self);
+        if (size == 0) return 0;
+        const std::size_t wanted = std::min(count, (source.bytes.size() - source.position) / size);
+        std::memcpy(into, source.bytes.data() + source.position, wanted * size);
+        source.position += wanted * size;
+        return wanted;
     }
+};
+
+std::shared_ptr<AudioClip> DecodeVorbis(std::string name, runtime::ByteView bytes) {
+    VorbisSource source{bytes};
+    OggVorbis_File file;
+    // Read, seek, close, tell: without a seek the library decodes the stream as it comes, from memory it owns.
+    const ov_callbacks callbacks{&VorbisSource::Read, nullptr, nullptr, nullptr};
+    if (const int error = ov_open_callbacks(&source, &file, nullptr, 0, callbacks); error != 0) {
+        throw FormatError(fmt::format("The Ogg stream cannot be read (error {}).", error));
+    }
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&file, ov_clear);
+
+    const vorbis_info* info = ov_info(&file, -1);
+    if (!info || info->channels < 1 || info->channels > 2) {
+        throw FormatError(fmt::format("An Ogg stream of {} channels cannot be played.", info ? info->channels : 0));
+    }
+    if (info->rate <= 0 || info->rate > std::numeric_limits<int>::max()) {
+        throw FormatError("The Ogg stream gives no rate that can be played.");
+    }
+    const int channels = info->channels;
+    const int frequency = static_cast<int>(info->rate);
+
     std::vector<std::int16_t> samples;
     std::array<std::int16_t, 4096> block{};
+    const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
     for (;;) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(stream, info.channels, block.data(),
-                                                                    static_cast<int>(block.size()));
-        if (frames <= 0) break;
-        samples.insert(samples.end(), block.begin(), block.begin() + frames * info.channels);
+        int link = 0;
+        const long read = ov_read(&file, reinterpret_cast<char*>(block.data()), static_cast<int>(sizeof(block)),
+                                  bigEndian, 2, 1, &link);
+        // A hole is a page lost in the middle: the sound goes on after it.
+        if (read == OV_HOLE) continue;
+        if (read <= 0) break;
+        // A chained stream may change its layout between links; interleaving them would garble both.
+        const vorbis_info* current = ov_info(&file, link);
+        if (!current || current->channels != channels || current->rate != info->rate) {
+            throw FormatError("The Ogg stream changes its channels or rate part way.");
+        }
+        const auto count = static_cast<std::size_t>(read) / sizeof(std::int16_t);
+        samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
         if (samples.size() > kMostSamples) throw FormatError("The Ogg stream is too long.");
     }
+    samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
     if (samples.empty()) throw FormatError("The Ogg stream holds no sound.");
-    return std::make_shared<AudioClip>(std::move(name), info.channels, static_cast<int>(info.sample_rate),
-                                       std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(samples));
 }
 
 }  // namespace
