@@ -8,11 +8,13 @@
 #include "presentation/badges/reddot_manager.h"
 #include "presentation/effects/particle_res_manager.h"
 #include "presentation/localization/text_localizer_track.h"
+#include "presentation/remote/remote_config_loader.h"
 #include "presentation/ui/ui_atlas_manager.h"
 #include "support/target.h"
 
 // The first byte picks the configuration file that the rest is: the atlas table and the effect table, loaded from
-// the content as the managers load them, the badge graph, or a sequence with localisation tracks.
+// the content as the managers load them, the badge graph, a sequence with localisation tracks, or the remote
+// configuration's list of files.
 void Fuzz(runtime::ByteView input) {
     static const auto assets = [] {
         I18n::TextLocalizerTrack::Register();
@@ -25,7 +27,7 @@ void Fuzz(runtime::ByteView input) {
         assets->Add(std::string(path),
                     std::make_shared<engine::TextAsset>("Fuzz", runtime::Bytes(file.begin(), file.end())));
     };
-    switch (input[0] % 4) {
+    switch (input[0] % 5) {
         case 0: {
             put(Game::UIAtlasManager::kAtlasConfigPath);
             auto& atlases = Game::UIAtlasManager::Instance();
@@ -41,6 +43,7 @@ void Fuzz(runtime::ByteView input) {
             break;
         }
         case 2: Game::ReddotManager::Instance().Init(text); break;
-        default: (void)engine::Sequence::Parse("Fuzz", text); break;
+        case 3: (void)engine::Sequence::Parse("Fuzz", text); break;
+        default: (void)Game::RemoteConfigLoader::ReadFileList(text); break;
     }
 }

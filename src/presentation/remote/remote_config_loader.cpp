@@ -25,8 +25,9 @@ std::string ShortNameOf(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
 
-/// The list of files, or none if the text is no JSON array of texts.
-std::optional<std::vector<std::string>> ReadList(const std::string& text) {
+}  // namespace
+
+std::optional<std::vector<std::string>> RemoteConfigLoader::ReadFileList(const std::string& text) {
     try {
         const auto document = runtime::ParseJson(text);
         if (!document.is_array()) return std::nullopt;
@@ -35,8 +36,6 @@ std::optional<std::vector<std::string>> ReadList(const std::string& text) {
         return std::nullopt;
     }
 }
-
-}  // namespace
 
 void RemoteConfigLoader::Initialize() {
     const auto stored = engine::Preferences::Instance().GetString(kVersionKey, "");
@@ -84,7 +83,7 @@ runtime::Task<bool> RemoteConfigLoader::FetchList() {
     // Polled once a frame; a waiting condition that holds a copy of the flag would outlive this frame.
     while (!*answered) co_await engine::NextFrame();
     const auto accessor = GetAccessor(std::string(RemoteFilesJson));
-    auto list = accessor ? ReadList(accessor->DataText()) : std::nullopt;
+    auto list = accessor ? ReadFileList(accessor->DataText()) : std::nullopt;
     if (!list) co_return false;
     _remoteConfigList = std::move(*list);
     co_return true;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
 
     /// Takes the stored version, unless it is blank.
     static void Initialize();
+
+    /// The names in a version's list of files, as the server sends it; none if the text is no JSON array of texts.
+    [[nodiscard]] static std::optional<std::vector<std::string>> ReadFileList(const std::string& text);
 
     [[nodiscard]] static const std::string& Version() { return _version; }
 
