@@ -38,9 +38,9 @@ bench::Measurement MeshFiles(std::size_t vertices) {
     return bench::Race(ours, baseline);
 }
 
-const bench::Figure kMesh("matchview: read 10,000 vertices and 60,000 indices / memcpy of their files", std::nullopt,
+const bench::Figure kMesh("matchview: read 10,000 vertices and 60,000 indices / memcpy of their files", 3.0,
                           [] { return MeshFiles(10'000); });
-const bench::Figure kLargerMesh("matchview: read 40,000 vertices and 240,000 indices / memcpy of their files",
-                                std::nullopt, [] { return MeshFiles(40'000); });
+const bench::Figure kLargerMesh("matchview: read 40,000 vertices and 240,000 indices / memcpy of their files", 3.0,
+                                [] { return MeshFiles(40'000); });
 
 }  // namespace

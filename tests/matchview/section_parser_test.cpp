@@ -146,6 +146,41 @@ TEST(SectionFiles, GiveNoneForAnyFileThatCannotBeReadWhole) {
     }
 }
 
+TEST(SectionFiles, ReadRecordsOfOneSizeStraightFromTheScrambledBytes) {
+    UseTestSectionKey();
+    DreyJsonParse::InitFileParseData();
+    // Keys 3 and 1, out of order, then a stray byte.
+    const runtime::Bytes plain = {0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x0A, 0x00,
+                                  0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00,
+                                  0x00, 0x01, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x2A};
+    const auto scrambled = Scrambled(plain);
+    const auto map = DreyJsonParse::DealByteToDic("bone_remap_3_1", &scrambled, "");
+    ASSERT_TRUE(map);
+    EXPECT_THAT(map->Keys(), ElementsAre(3, 1));
+    const auto remaps = map->Records<BoneRemapJsonData>();
+    ASSERT_EQ(remaps.size(), 2U);
+    EXPECT_EQ(remaps[0].mapped_to_id, 10);
+    EXPECT_EQ(remaps[0].bone_id, -1);
+    EXPECT_EQ(remaps[1].mapped_to_id, 256);
+    EXPECT_EQ(remaps[1].bone_id, 7);
+
+    // Long enough to be copied in several blocks, with the keys running down and one of them repeated far apart.
+    std::vector<std::pair<std::int32_t, IndexBufferJsonData>> entries;
+    for (int i = 0; i < 1300; ++i) entries.emplace_back(5000 - i, IndexBufferJsonData{.Index = i});
+    const auto whole = Scrambled(SectionFile<IndexBufferJsonData>(entries));
+    const auto indices = DreyJsonParse::DealByteToDic("index_buffer_2", &whole, "");
+    ASSERT_TRUE(indices);
+    ASSERT_EQ(indices->Count(), 1300U);
+    EXPECT_EQ(indices->Keys()[1299], 3701);
+    EXPECT_EQ(indices->Records<IndexBufferJsonData>()[777].Index, 777);
+    entries[1290].first = entries[3].first;
+    auto repeated = Scrambled(SectionFile<IndexBufferJsonData>(entries));
+    EXPECT_FALSE(DreyJsonParse::DealByteToDic("index_buffer_2", &repeated, ""));
+    auto cut = whole;
+    cut.pop_back();
+    EXPECT_FALSE(DreyJsonParse::DealByteToDic("index_buffer_2", &cut, ""));
+}
+
 TEST(SectionFiles, AreReadOnlyOnceTheRegistryIsFilled) {
     const auto file = SectionFile<IndexBufferJsonData>({{1, IndexBufferJsonData{.Index = 2}}});
     EXPECT_FALSE(DreyJsonParse::ParsePlain("index_buffer_0", file, ""));

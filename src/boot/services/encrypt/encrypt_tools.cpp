@@ -62,4 +62,13 @@ const runtime::Bytes* EncryptTools::Xor(const runtime::Bytes* bytes) {
     return &xorDealBytes;
 }
 
+bool EncryptTools::XorAt(runtime::ByteView input, std::size_t offset, std::span<std::uint8_t> output) {
+    const auto& key = TheKey();
+    if (!key) return false;
+    Key turned{};
+    for (std::size_t i = 0; i < kKeyLength; ++i) turned[i] = (*key)[(offset + i) % kKeyLength];
+    Scramble(input.data(), output.data(), std::min(input.size(), output.size()), turned);
+    return true;
+}
+
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "runtime/bytes.h"
 
@@ -25,6 +26,10 @@ public:
     /// before this thread's next call. Null in, null out; an empty input comes back itself. Null, with an error in the
     /// log, when there is no key or no memory for the buffer.
     [[nodiscard]] static const runtime::Bytes* Xor(const runtime::Bytes* bytes);
+
+    /// As Xor, for a piece of a file that begins `offset` bytes into it, written to `output`, which is as long as
+    /// `input`. False, with an error in the log, when there is no key.
+    [[nodiscard]] static bool XorAt(runtime::ByteView input, std::size_t offset, std::span<std::uint8_t> output);
 };
 
 }  // namespace Game
