@@ -54,7 +54,7 @@ bench::Measurement IdleComponents() {
     return {frames(), empty};
 }
 
-const bench::Figure kWorldMatrices("scene: world matrices of 25 x 252 moved nodes / flat arrays", 1.5, WorldMatrices);
+const bench::Figure kWorldMatrices("scene: world matrices of 25 x 252 moved nodes / flat arrays", 1.0, WorldMatrices);
 const bench::Figure kIdleComponents("scene: frame with 10,000 components without hooks / empty frame", 1.2,
                                     IdleComponents);
 

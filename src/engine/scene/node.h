@@ -235,7 +235,7 @@ private:
     static void Synchronize(std::vector<Component*>& affected, std::size_t first);
 
     void MarkMoved() {
-        mMoved = true;
+        mParentVersion = kMoved;
         ++sMoves;
     }
 
@@ -250,20 +250,23 @@ private:
     static inline std::uint64_t sMoves = 1;
     static inline std::uint64_t sWorldVersions = 0;
 
-    Vector3 mPosition;
+    /// Stands for the parent's version once the node has moved, so that no parent's version matches it.
+    static constexpr std::uint64_t kMoved = ~std::uint64_t{0};
+
+    // What placing a node and working out its world matrix touch, together from the start of a cache line.
+    alignas(64) Vector3 mPosition;
     Quaternion mRotation;
     Vector3 mScale{1};
-    mutable bool mMoved = true;  ///< Since the world matrix was computed.
+    Node* mParent = nullptr;
+    mutable std::uint64_t mConfirmedAt = 0;
+    mutable std::uint64_t mParentVersion = kMoved;  ///< The parent's world matrix that this one was computed from.
+    mutable Matrix4 mWorld;
+    mutable std::uint64_t mWorldVersion = 0;  ///< New at each computation of the world matrix.
+
+    std::uint64_t mClearedVersion = 0;
     bool mActiveSelf = true;
     bool mActiveInHierarchy = false;
     int mLayer = 0;
-    mutable std::uint64_t mConfirmedAt = 0;
-    mutable std::uint64_t mWorldVersion = 0;   ///< New at each computation of the world matrix.
-    mutable std::uint64_t mParentVersion = 0;  ///< The parent's world matrix that this one was computed from.
-    std::uint64_t mClearedVersion = 0;
-    mutable Matrix4 mWorld;
-
-    Node* mParent = nullptr;
     std::vector<Node*> mChildren;
     Scene* mScene = nullptr;  ///< Of a top node only.
     std::vector<std::shared_ptr<Component>> mComponents;

@@ -58,20 +58,27 @@ void Node::ClearChanged() {
 void Node::Confirm() const {
     const auto* above = mParent ? &mParent->LocalToWorld() : nullptr;
     const auto aboveVersion = mParent ? mParent->mWorldVersion : 0;
-    if (mMoved || aboveVersion != mParentVersion) {
+    if (aboveVersion != mParentVersion) {
         // Scaled, turned and moved as Compose does, without its row of zeros to multiply.
         const auto axes = glm::mat3_cast(mRotation);
         const Vector3 x = axes[0] * mScale.x;
         const Vector3 y = axes[1] * mScale.y;
         const Vector3 z = axes[2] * mScale.z;
+        // Column by column into place: a whole matrix built first would be copied once more. The parent's is read
+        // first, as the compiler cannot tell that the writes leave it alone.
         if (above) {
-            const auto& a = *above;
+            const Matrix4 a = *above;
             const auto turned = [&a](const Vector3& v) { return a[0] * v.x + a[1] * v.y + a[2] * v.z; };
-            mWorld = {turned(x), turned(y), turned(z), turned(mPosition) + a[3]};
+            mWorld[0] = turned(x);
+            mWorld[1] = turned(y);
+            mWorld[2] = turned(z);
+            mWorld[3] = turned(mPosition) + a[3];
         } else {
-            mWorld = {Vector4(x, 0), Vector4(y, 0), Vector4(z, 0), Vector4(mPosition, 1)};
+            mWorld[0] = Vector4(x, 0);
+            mWorld[1] = Vector4(y, 0);
+            mWorld[2] = Vector4(z, 0);
+            mWorld[3] = Vector4(mPosition, 1);
         }
-        mMoved = false;
         mParentVersion = aboveVersion;
         mWorldVersion = ++sWorldVersions;
     }
