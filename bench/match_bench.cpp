@@ -134,7 +134,7 @@ bench::Measurement ScanGrowth() {
                        });
 }
 
-const bench::Figure kPlaybackStep("match: playback step of 25 models / the same joint maths over flat arrays", 2.0,
+const bench::Figure kPlaybackStep("match: playback step of 25 models / the same joint maths over flat arrays", 1.2,
                                   PlaybackStep);
 const bench::Figure kCatchUp("match: step that catches up 50 frames / step of one frame", std::nullopt, CatchUp);
 const bench::Figure kScanGrowth("match: scan of 100,000 records / ten scans of 10,000", 1.5, ScanGrowth);

@@ -1,6 +1,7 @@
 #include "matchview/playback/drey_animator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "matchview/playback/g2_datas.h"
 #include "runtime/type_builder.h"
@@ -65,31 +66,29 @@ void DreyAnimator::SetNowTimeShow(const engine::Vector3& worldPos, std::span<con
     const auto& masks = DreyG2Datas::JointSQTMasks;
     for (const auto index : _jointTranList) {
         const auto slot = static_cast<std::size_t>(index);
-        const auto& joint = _jointTrans[slot];
+        auto* joint = _jointTrans[slot].Get();
         if (slot >= allJointData.size() || slot >= masks.size() || !joint) continue;
         const auto& matrix = allJointData[slot];
-        const auto& shadow = _shadowJointTrans[slot];
-        if (index == 0) {
-            joint->SetLocalScale({-1, 1, 1});
-            if (shadow) shadow->SetLocalScale({-1, 1, 1});
-        }
+        const bool root = index == 0;
         const auto mask = masks[slot].Mask;
+        // Each joint, and its shadow, is placed once with all that changes, rather than once for each part of it.
+        std::optional<engine::Quaternion> rotation;
         if (HasRotation(mask)) {
-            auto rotation = glm::normalize(glm::quat_cast(glm::mat3(matrix)));
-            if (IsFinite(rotation)) {
-                if (partial) rotation = glm::slerp(joint->LocalRotation(), rotation, share);
-                joint->SetLocalRotation(rotation);
-                if (shadow) shadow->SetLocalRotation(rotation);
-            }
+            const auto target = glm::normalize(glm::quat_cast(glm::mat3(matrix)));
+            if (IsFinite(target)) rotation = partial ? glm::slerp(joint->LocalRotation(), target, share) : target;
         }
+        std::optional<engine::Vector3> position;
         if (HasPosition(mask)) {
-            auto position = engine::Vector3(matrix[3]);
-            if (IsFinite(position)) {
-                if (partial) position = glm::mix(joint->LocalPosition(), position, share);
-                joint->SetLocalPosition(position);
-                if (shadow) shadow->SetLocalPosition(position);
-            }
+            const auto target = engine::Vector3(matrix[3]);
+            if (IsFinite(target)) position = partial ? glm::mix(joint->LocalPosition(), target, share) : target;
         }
+        if (!root && !rotation && !position) continue;
+        const auto place = [&](engine::Node& node) {
+            node.SetLocalPlacement(position.value_or(node.LocalPosition()), rotation.value_or(node.LocalRotation()),
+                                   root ? engine::Vector3(-1, 1, 1) : node.LocalScale());
+        };
+        place(*joint);
+        if (auto* shadow = _shadowJointTrans[slot].Get()) place(*shadow);
     }
 }
 

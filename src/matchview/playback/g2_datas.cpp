@@ -13,9 +13,10 @@ using namespace DreyG2ToG3Parse;
 constinit const engine::EntryPoint<std::int32_t(const std::uint8_t*, std::int32_t, std::uint8_t*)> UnpackSimData(
     "framefeed", "UnpackSimData");
 
+/// In one piece rather than number by number: a frame holds 25 matrices for each of its 25 slots.
 template <std::size_t N>
 void ReadFloats(runtime::ByteReader& reader, std::array<float, N>& floats) {
-    for (auto& value : floats) value = reader.Read<float>();
+    std::memcpy(floats.data(), reader.ReadBytes(sizeof floats).data(), sizeof floats);
 }
 
 void ReadPlayer(runtime::ByteReader& reader, SimPlayerData& player) {
