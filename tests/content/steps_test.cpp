@@ -6,6 +6,8 @@
 #include "content/operations/operation.h"
 #include "content/operations/updater.h"
 #include "content_fixture.h"
+#include "engine/scene/scene.h"
+#include "runtime/task.h"
 #include "support/loopback_server.h"
 
 namespace zorn::asset {
@@ -27,6 +29,12 @@ private:
 };
 
 class Steps : public ContentTest {};
+
+/// Holds the operation while it awaits it, as a caller that reads the operation afterwards does.
+runtime::Task<> AwaitHolding(std::shared_ptr<Operation> operation, std::shared_ptr<bool> resumed) {
+    co_await operation->Task();
+    *resumed = true;
+}
 
 TEST_F(Steps, CompleteAnOperationOnceAndOnlyWithTheCallbacksThatItHadThen) {
     const auto operation = std::make_shared<Countdown>(2);
@@ -55,6 +63,25 @@ TEST_F(Steps, FailACanceledOperationAndCompleteItInTheNextStep) {
     EXPECT_FALSE(completed);
     support::StepFrames();
     EXPECT_TRUE(completed);
+}
+
+TEST_F(Steps, LetGoOfWhatAwaitsAnOperationThatGoesUnfinishedWithTheUpdater) {
+    const auto resumed = std::make_shared<bool>(false);
+    std::weak_ptr<Operation> dropped;
+    {
+        const auto operation = std::make_shared<Countdown>(100);
+        operation->Start();
+        dropped = operation;
+        AwaitHolding(operation, resumed);
+    }
+    support::StepFrames();
+    ASSERT_FALSE(dropped.expired());
+
+    // As at shut-down, when its scene goes.
+    engine::DestroyNow(engine::FindAllComponents<Updater>().at(0)->GetNode());
+    support::StepFrames();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_FALSE(*resumed);
 }
 
 TEST_F(Steps, RunARunnerWithoutACheckOnceAndTheRestUntilTheirCheckHolds) {

@@ -42,7 +42,12 @@ void Operation::UpdateAll() {
 
 void Operation::ClearAll() {
     ++TheRunning().generation;
-    for (const auto& operation : std::exchange(TheRunning().operations, {})) operation->mListed = false;
+    // A dropped operation never completes, so its callbacks go now. Kept, they would keep alive whatever awaits it,
+    // which is often what holds the operation: a coroutine suspended on its task would never be resumed nor freed.
+    for (const auto& operation : std::exchange(TheRunning().operations, {})) {
+        operation->mListed = false;
+        operation->completed = {};
+    }
     InstantiateObject::ClearObjects();
 }
 

@@ -20,7 +20,8 @@ public:
     /// Steps the running operations, in start order, until the frame's time is used up.
     static void UpdateAll();
 
-    /// Drops the running operations without completing them.
+    /// Drops the running operations without completing them, and their callbacks with them: a coroutine that awaits
+    /// the task of one is destroyed rather than left waiting.
     static void ClearAll();
 
     [[nodiscard]] static std::vector<std::shared_ptr<Operation>> Processing();
@@ -40,7 +41,8 @@ public:
     }
     [[nodiscard]] bool KeepWaiting() const { return !isDone(); }
 
-    /// Completes with the operation when its callbacks run; at once if they already have.
+    /// Completes with the operation when its callbacks run; at once if they already have. Never if the operation is
+    /// dropped unfinished, and then the coroutines that await it are destroyed.
     [[nodiscard]] runtime::Task<std::shared_ptr<Operation>> Task();
 
     /// An override calls this first. A finished operation may be started again.
