@@ -31,11 +31,11 @@
 #include "presentation/localization/lang_key.h"
 #include "presentation/localization/localizer.h"
 #include "runtime/files.h"
-#include "support/address_space.h"
 #include "support/fault_proxy.h"
 #include "support/loopback_server.h"
 #include "support/pixels.h"
 #include "support/processes.h"
+#include "support/sanitizers.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_display.h"
 
@@ -1046,7 +1046,7 @@ TEST_F(Client, EndsEveryHeadlessRunWithACodeThatTellsHowItWent) {
         row.prepare();
         const auto before = server.Requests().size();
 
-        const auto run = Start(row.screen, std::chrono::seconds(30));
+        const auto run = Start(row.screen, support::TimeLimit(std::chrono::seconds(30)));
         EXPECT_EQ(run.exitCode, row.exitCode) << run.log;
         for (const auto& text : row.shown) EXPECT_THAT(run.log, testing::HasSubstr(text));
         // A folder that cannot be written is told before anything is asked of the network.

@@ -4,17 +4,13 @@
 
 #include <sys/resource.h>
 
+#include "support/sanitizers.h"
+
 namespace support {
 
-/// Whether a sanitizer runs this test: they reserve more address space than any limit leaves.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kSanitized = true;
-#else
-inline constexpr bool kSanitized = false;
-#endif
-
 /// Keeps this process's address space about where it is while it lives, so that an allocation beyond `headroom`
-/// fails. Not for a process whose other threads allocate meanwhile.
+/// fails. Not for a process whose other threads allocate meanwhile, nor under kSanitized: the sanitizers reserve more
+/// address space than any limit leaves.
 class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(std::size_t headroom);

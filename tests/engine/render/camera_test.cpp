@@ -5,8 +5,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "stage.h"
-#include "support/address_space.h"
 #include "support/frames.h"
+#include "support/sanitizers.h"
 #include "support/virtual_display.h"
 
 namespace engine::stage {
