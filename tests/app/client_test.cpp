@@ -479,7 +479,7 @@ TEST_F(Client, EndsAnEndlessMatchStreamOnceAndWithinItsMemory) {
     // The limit, and what the client holds besides, but not what the server sent beyond.
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
-    EXPECT_LT(usage.ru_maxrss, 1200L << 10U);
+    EXPECT_LT(usage.ru_maxrss, support::MemoryLimit(1200L << 10U));
 }
 
 TEST_F(Client, KeepsItsPreferencesAfterBeingKilledWhileItSavesThem) {
@@ -804,7 +804,7 @@ protected:
             }
         }
         // A client takes about 160 MiB; the sanitizers' bookkeeping some seven times that.
-        constexpr std::int64_t kMemoryBound = (support::kSanitized ? 3LL : 1LL) << 30;
+        constexpr std::int64_t kMemoryBound = support::MemoryLimit(1LL << 30);
         EXPECT_LT(run.peakBytes, kMemoryBound);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace support {
 
@@ -19,5 +20,9 @@ template <class Rep, class Period>
     constexpr int kSlowdown = kSanitized ? 6 : 1;
     return release * kSlowdown;
 }
+
+/// A bound on a run's peak memory, given as a release build holds it. The address sanitizer's shadow memory and its
+/// quarantine of freed blocks add some times what the program holds, so there it is larger.
+[[nodiscard]] constexpr std::int64_t MemoryLimit(std::int64_t release) { return release * (kSanitized ? 3 : 1); }
 
 }  // namespace support
