@@ -157,6 +157,7 @@ void Node::Retire() {
     for (const auto& component : std::exchange(mComponents, {})) component->Retire();
     for (auto* child : std::exchange(mChildren, {})) child->Retire();
     mParent = nullptr;
+    mComputedAt = kMoved;
     Bury();
     mSelf.reset();
 }

@@ -235,7 +235,7 @@ private:
     static void Synchronize(std::vector<Component*>& affected, std::size_t first);
 
     void MarkMoved() {
-        mParentVersion = kMoved;
+        mComputedAt = kMoved;
         ++sMoves;
     }
 
@@ -245,23 +245,25 @@ private:
     [[nodiscard]] Quaternion WorldRotationToLocal(const Quaternion& rotation) const;
 
     /// A move costs the same whatever hangs below the node: it only bumps the count of all moves. A world matrix that
-    /// was confirmed at the present count is good; any other is checked against its parent's version and its own
-    /// placement once, when it is next asked for, and computed again only if one of them has changed.
+    /// was confirmed at the present count is good; any other is checked once, when it is next asked for, and computed
+    /// again only if the node has moved since or its parent's was computed later than its own.
+    ///
+    /// A node's matrix is computed at most once for each count: a move bumps the count, and a node confirms its parent
+    /// before itself. So the count at which it was computed also tells its versions apart, and a parent's can only be
+    /// later than its child's if the parent changed after the child's was worked out.
     static inline std::uint64_t sMoves = 1;
-    static inline std::uint64_t sWorldVersions = 0;
 
-    /// Stands for the parent's version once the node has moved, so that no parent's version matches it.
-    static constexpr std::uint64_t kMoved = ~std::uint64_t{0};
+    /// Stands for the count at which the world matrix was computed once the node has moved, as no count is 0.
+    static constexpr std::uint64_t kMoved = 0;
 
-    // What placing a node and working out its world matrix touch, together from the start of a cache line.
+    // What placing a node and working out its world matrix touch, in two cache lines.
     alignas(64) Vector3 mPosition;
     Quaternion mRotation;
     Vector3 mScale{1};
     Node* mParent = nullptr;
     mutable std::uint64_t mConfirmedAt = 0;
-    mutable std::uint64_t mParentVersion = kMoved;  ///< The parent's world matrix that this one was computed from.
+    mutable std::uint64_t mComputedAt = kMoved;
     mutable Matrix4 mWorld;
-    mutable std::uint64_t mWorldVersion = 0;  ///< New at each computation of the world matrix.
 
     std::uint64_t mClearedVersion = 0;
     bool mActiveSelf = true;

@@ -47,18 +47,17 @@ void Node::LookAt(const Vector3& target, const Vector3& up) {
 
 bool Node::HasChanged() const {
     Confirm();
-    return mWorldVersion != mClearedVersion;
+    return mComputedAt != mClearedVersion;
 }
 
 void Node::ClearChanged() {
     Confirm();
-    mClearedVersion = mWorldVersion;
+    mClearedVersion = mComputedAt;
 }
 
 void Node::Confirm() const {
     const auto* above = mParent ? &mParent->LocalToWorld() : nullptr;
-    const auto aboveVersion = mParent ? mParent->mWorldVersion : 0;
-    if (aboveVersion != mParentVersion) {
+    if (mComputedAt == kMoved || (mParent && mParent->mComputedAt > mComputedAt)) {
         // Scaled, turned and moved as Compose does, without its row of zeros to multiply.
         const auto axes = glm::mat3_cast(mRotation);
         const Vector3 x = axes[0] * mScale.x;
@@ -79,8 +78,7 @@ void Node::Confirm() const {
             mWorld[2] = Vector4(z, 0);
             mWorld[3] = Vector4(mPosition, 1);
         }
-        mParentVersion = aboveVersion;
-        mWorldVersion = ++sWorldVersions;
+        mComputedAt = sMoves;
     }
     mConfirmedAt = sMoves;
 }
