@@ -63,15 +63,19 @@ void Node::Confirm() const {
         const Vector3 x = axes[0] * mScale.x;
         const Vector3 y = axes[1] * mScale.y;
         const Vector3 z = axes[2] * mScale.z;
-        // Column by column into place: a whole matrix built first would be copied once more. The parent's is read
-        // first, as the compiler cannot tell that the writes leave it alone.
+        // Column by column into place: a whole matrix built first would be copied once more. The parent's columns
+        // are read first, as the compiler cannot tell that the writes leave them alone, and into registers: a copy
+        // in memory would put a store and a load more on the chain from each parent to its child.
         if (above) {
-            const Matrix4 a = *above;
-            const auto turned = [&a](const Vector3& v) { return a[0] * v.x + a[1] * v.y + a[2] * v.z; };
+            const Vector4 a0 = (*above)[0];
+            const Vector4 a1 = (*above)[1];
+            const Vector4 a2 = (*above)[2];
+            const Vector4 a3 = (*above)[3];
+            const auto turned = [&](const Vector3& v) { return a0 * v.x + a1 * v.y + a2 * v.z; };
             mWorld[0] = turned(x);
             mWorld[1] = turned(y);
             mWorld[2] = turned(z);
-            mWorld[3] = turned(mPosition) + a[3];
+            mWorld[3] = turned(mPosition) + a3;
         } else {
             mWorld[0] = Vector4(x, 0);
             mWorld[1] = Vector4(y, 0);
