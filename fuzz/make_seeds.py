@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""Makes again the seeds of fuzz/corpus that are cut or converted from the sample's built content.
+
+Run from the top of the tree after `./dev run --headless --screen city`, which builds the sample's content into
+build/release/sample-content and leaves the city editor's saved files in build/release/sample-run/data/CityMap.
+fuzz/corpus/README.md says which seeds come from here and which are written by hand.
+"""
+
+import argparse
+import gzip
+import io
+import json
+import os
+import pathlib
+import re
+import shutil
+import struct
+import subprocess
+import tempfile
+
+GAME = "Assets/Game/GameAsset"
+# The key that the content was built with, as ./dev gives it.
+SECTION_KEY = os.environ.get("ZORN_SECTION_KEY", "5a3c0ffee15ba11d").encode()
+SOURCE = pathlib.Path(__file__).resolve().parent.parent / "sample"
+
+
+def write(corpus, target, name, data):
+    folder = corpus / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def packed(content, pack, corpus):
+    """Archives of a few folders of version 2, and the encrypted bundles that they hold."""
+    stage = content / "stage/v2" / GAME
+    # (folder, the archive's seed, the encrypted bundle that becomes a header seed, if any)
+    parts = [("Config/GameINI", "config_gameini", "gameini"), ("UI/Toast", "ui_toast", "toast"),
+             ("Hotfix/AOTDlls", "hotfix_aotdlls", None), ("Effects", "effects", "effects_"),
+             ("UI/Icons", "ui_icons", "icons")]
+    with tempfile.TemporaryDirectory() as work:
+        work = pathlib.Path(work)
+        for folder, name, bundle in parts:
+            source = work / name / "source" / GAME / folder
+            shutil.copytree(stage / folder, source)
+            out = work / name / "out"
+            archive = work / name / "archive"
+            subprocess.run([pack, work / name / "source", out, "--raw", ".bytes", "--encrypt", "--archive", archive],
+                           check=True, stdout=subprocess.DEVNULL)
+            write(corpus, "content_archive", name, archive.read_bytes())
+            if bundle:
+                found = sorted(p for p in out.rglob(bundle + "*") if p.is_file())
+                write(corpus, "content_header", name, found[0].read_bytes())
+
+
+def match_frames(content, corpus):
+    """Packed frames cut from the sample's match: the kick-off, one of play, one of a highlight batch, the last."""
+    data = (content / "server/Match/match.bin").read_bytes()
+    frames = []
+    position = 0
+    while position + 8 <= len(data):
+        command, size = struct.unpack(">II", data[position:position + 8])
+        payload = data[position + 8:position + 8 + size]
+        if command & 0xFFFF == 8:
+            frames.append(payload[13:])
+        elif command & 0xFFFF == 9:
+            count = struct.unpack("<h", payload[9:11])[0]
+            total = struct.unpack("<i", payload[21:25])[0]
+            frames += [payload[25 + i * total // count:25 + (i + 1) * total // count] for i in range(count)]
+        position += 8 + size
+    for name, index in [("kickoff_frame_0", 0), ("frame_333", 333), ("highlight_batch_frame_650", 650),
+                        ("last_frame_799", len(frames) - 1)]:
+        write(corpus, "frame_unpack", name, frames[index])
+
+
+def unscrambled(path):
+    data = path.read_bytes()
+    return bytes(b ^ SECTION_KEY[i % 16] for i, b in enumerate(data))
+
+
+def records(data, size):
+    count = struct.unpack_from("<i", data)[0]
+    return [data[4 + i * (4 + size) + 4:4 + (i + 1) * (4 + size)] for i in range(count)]
+
+
+def mesh_file(part):
+    """A body part of the players' generator as an engine mesh file: the vertices and corners of its sections, in
+    the section's own units, its bones numbered from 0 in the order of the skeleton, each bound where it stands."""
+    vertex_records = records(unscrambled(part / "vertex_buffer_0.bytes"), 108)
+    vertices = [struct.unpack("<3f3f3f2f4i4f3f3f2f", r) for r in vertex_records]
+    corners = [struct.unpack("<i", r)[0] for r in records(unscrambled(part / "index_buffer_0.bytes"), 4)]
+    out = bytearray(b"ZMSH")
+
+    def array(items, layout):
+        out.extend(struct.pack("<I", len(items)))
+        for item in items:
+            out.extend(struct.pack("<" + layout, *item))
+
+    array([v[0:3] for v in vertices], "3f")
+    array([v[3:6] for v in vertices], "3f")
+    array([v[6:9] + (1.0,) for v in vertices], "4f")
+    array([v[9:11] for v in vertices], "2f")
+    array([v[25:27] for v in vertices], "2f")
+    array([v[19:22] + (1.0,) for v in vertices], "4f")
+    bones = sorted({b for v in vertices for b in v[11:15]})
+    array([tuple(bones.index(b) for b in v[11:15]) + v[15:19] for v in vertices], "4i4f")
+    array([(c,) for c in corners], "i")
+    array([(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)] * len(bones), "16f")
+    return bytes(out)
+
+
+def meshes(content, corpus):
+    models = content / "stage/models/Model/PlayMatch/Player_Default/BaseRes/body"
+    for name in ["shoes_3_0_0", "socks_3_0_0"]:
+        write(corpus, "mesh", name, mesh_file(models / (name + ".mdq")))
+    write(corpus, "mesh", "hairlod_3_1_0", mesh_file(content / "server/Models/hairlod/hairlod_3_1_0.mdq"))
+
+
+def frame(serial, message, code, payload):
+    body = struct.pack(">HII", serial, message, code) + payload
+    return struct.pack(">I", len(body)) + body
+
+
+def socket_frames(content, corpus):
+    """What a server sends the TCP client: framed replies carrying files of the content as their payloads."""
+    config = content / "stage/v2" / GAME / "Config/GameINI"
+    write(corpus, "frame_parser", "replies",
+          b"".join(frame(serial, 1000 + serial, 0, (config / name).read_bytes())
+                   for serial, name in enumerate(["SystemSetting.json", "AtlasConfig.json", "EffectConfig.json"], 1)))
+    write(corpus, "frame_parser", "refusal_without_payload", frame(7, 2001, 403, b""))
+    bundle = content / "server/Client/Android/assets/game/gameasset/ui"
+    largest = max((p for p in bundle.iterdir() if p.is_file()), key=lambda p: p.stat().st_size)
+    write(corpus, "frame_parser", "bundle_reply_and_heartbeat",
+          frame(1, 3001, 0, largest.read_bytes()[:12000]) + frame(2, 1, 0, b""))
+
+
+def gzipped(content, corpus):
+    """The third language table as the content carries it, and files of the content compressed as a server would."""
+    stage = content / "stage/v2" / GAME
+    write(corpus, "gzip", "zh-tw.bytes", (stage / "Config/GameLang/zh-tw.bytes").read_bytes())
+    for name in ["SystemSetting.json", "ReddotData.json"]:
+        write(corpus, "gzip", name + ".gz", gzip.compress((stage / "Config/GameINI" / name).read_bytes(), 9, mtime=0))
+    # With the file's name in the header, as the gzip tool writes it, which the others lack.
+    out = io.BytesIO()
+    with gzip.GzipFile("Menu.prefab", "wb", 9, out, mtime=0) as compressed:
+        compressed.write((stage / "UI/Menu.prefab").read_bytes())
+    write(corpus, "gzip", "Menu.prefab.gz", out.getvalue())
+
+
+def texts(content, corpus):
+    """What the sample's labels show: each language's column of the language tables, the launch texts of every
+    language, and the texts of the menus' labels."""
+    rows = [line.split("\t") for line in (SOURCE / "content/texts/texts.tsv").read_text("utf-8").splitlines()]
+    for column, language in enumerate(rows[0][1:], 1):
+        write(corpus, "rich_text", "table_" + language, "\n".join(row[column] for row in rows[1:]).encode())
+    launch = json.loads((content / "package/Streaming/Config/localText.json").read_text("utf-8"))
+    write(corpus, "rich_text", "launch_texts", "\n".join(t for each in launch.values() for t in each).encode())
+    labels = []
+    for prefab in sorted((content / "stage/v2" / GAME / "UI").glob("*.prefab")):
+        labels += re.findall(r'"text": *("(?:[^"\\]|\\.)*")', prefab.read_text("utf-8"))
+    write(corpus, "rich_text", "menu_labels", "\n".join(json.loads(t) for t in labels if t != '""').encode())
+
+# The outlines of the seed font, in units of 1000 to the em, each contour a list of (x, y, on the curve); outer
+# contours run clockwise, holes the other way. The O is round, through points off the curve.
+GLYPHS = {
+    None: [[(50, 0, 1), (50, 700, 1), (550, 700, 1), (550, 0, 1)], [(100, 50, 1), (500, 50, 1), (500, 650, 1),
+                                                                   (100, 650, 1)]],
+    " ": [],
+    "N": [[(50, 0, 1), (50, 700, 1), (150, 700, 1), (450, 180, 1), (450, 700, 1), (550, 700, 1), (550, 0, 1),
+           (450, 0, 1), (150, 520, 1), (150, 0, 1)]],
+    "O": [[(300, 0, 1), (50, 0, 0), (50, 350, 1), (50, 700, 0), (300, 700, 1), (550, 700, 0), (550, 350, 1),
+           (550, 0, 0)],
+          [(300, 100, 1), (450, 100, 0), (450, 350, 1), (450, 600, 0), (300, 600, 1), (150, 600, 0), (150, 350, 1),
+           (150, 100, 0)]],
+    "R": [[(50, 0, 1), (50, 700, 1), (450, 700, 1), (550, 600, 1), (550, 420, 1), (450, 340, 1), (550, 0, 1),
+           (440, 0, 1), (340, 320, 1), (150, 320, 1), (150, 0, 1)],
+          [(150, 420, 1), (450, 420, 1), (450, 600, 1), (150, 600, 1)]],
+    "Z": [[(50, 700, 1), (550, 700, 1), (550, 600, 1), (180, 100, 1), (550, 100, 1), (550, 0, 1), (50, 0, 1),
+           (50, 100, 1), (420, 600, 1), (50, 600, 1)]],
+}
+
+
+def glyph(contours):
+    if not contours:
+        return b""
+    points = [p for contour in contours for p in contour]
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    out = struct.pack(">hhhhh", len(contours), min(xs), min(ys), max(xs), max(ys))
+    end = -1
+    for contour in contours:
+        end += len(contour)
+        out += struct.pack(">H", end)
+    out += struct.pack(">H", 0) + bytes(p[2] for p in points)  # no instructions; every delta 16 bits
+    for axis in (0, 1):
+        last = 0
+        for p in points:
+            out += struct.pack(">h", p[axis] - last)
+            last = p[axis]
+    return out + b"\0" * (len(out) % 2)
+
+
+def checksum(data):
+    data += b"\0" * (-len(data) % 4)
+    return sum(struct.unpack(">%dI" % (len(data) // 4), data)) & 0xFFFFFFFF
+
+
+def font_file():
+    """A TrueType font of our own with the letters of ZORN and a space, small enough to seed with."""
+    order = list(GLYPHS)
+    outlines = [glyph(GLYPHS[c]) for c in order]
+    loca = [0]
+    for outline in outlines:
+        loca.append(loca[-1] + len(outline))
+    points = [sum(len(c) for c in GLYPHS[c]) for c in order]
+    contours = [len(GLYPHS[c]) for c in order]
+    mapped = sorted((ord(c), i) for i, c in enumerate(order) if c)
+    segments = mapped + [(0xFFFF, 0)]
+    count = len(segments)
+    search = 2 * 2 ** (count.bit_length() - 1)
+    codes = [c for c, _ in segments]
+    # One segment a character, mapped by its delta; the closing segment maps 0xFFFF to glyph 0.
+    deltas = [(g - c) % 0x10000 if c != 0xFFFF else 1 for c, g in segments]
+    subtable = struct.pack(">7H", 4, 16 + 8 * count, 0, count * 2, search, search.bit_length() - 2,
+                           count * 2 - search)
+    subtable += struct.pack(">%dH" % count, *codes) + b"\0\0" + struct.pack(">%dH" % count, *codes)
+    subtable += struct.pack(">%dH" % count, *deltas) + struct.pack(">%dH" % count, *[0] * count)
+    cmap = struct.pack(">HHHHI", 0, 1, 3, 1, 12) + subtable
+    names = [(1, "Zorn Seed"), (2, "Regular"), (4, "Zorn Seed Regular"), (6, "ZornSeed-Regular")]
+    strings = b""
+    records = b""
+    for identifier, text in names:
+        encoded = text.encode("utf-16-be")
+        records += struct.pack(">HHHHHH", 3, 1, 0x409, identifier, len(encoded), len(strings))
+        strings += encoded
+    tables = {
+        "cmap": cmap,
+        "glyf": b"".join(outlines),
+        "head": struct.pack(">IIIIHHqqhhhhHHhhh", 0x10000, 0x10000, 0, 0x5F0F3CF5, 3, 1000, 0, 0, 50, 0, 550, 700,
+                            0, 8, 2, 0, 0),
+        "hhea": struct.pack(">IhhhHhhhhhh4hhH", 0x10000, 800, -200, 0, 600, 50, 50, 550, 1, 0, 0, 0, 0, 0, 0, 0,
+                            len(order)),
+        "hmtx": b"".join(struct.pack(">Hh", 600, 50) for _ in order),
+        "loca": struct.pack(">%dH" % len(loca), *[o // 2 for o in loca]),
+        "maxp": struct.pack(">IHHHHHHHHHHHHHH", 0x10000, len(order), max(points), max(contours), 0, 0, 2, 0, 0, 0, 0,
+                            0, 0, 0, 0),
+        "name": struct.pack(">HHH", 0, len(names), 6 + len(records)) + records + strings,
+        "post": struct.pack(">IIhhIIIII", 0x30000, 0, -100, 50, 0, 0, 0, 0, 0),
+    }
+    search = 16 * 2 ** (len(tables).bit_length() - 1)
+    out = struct.pack(">IHHHH", 0x10000, len(tables), search, len(tables).bit_length() - 1, len(tables) * 16 - search)
+    offset = len(out) + 16 * len(tables)
+    body = b""
+    for tag, data in sorted(tables.items()):
+        out += tag.encode() + struct.pack(">III", checksum(data), offset + len(body), len(data))
+        body += data + b"\0" * (-len(data) % 4)
+    whole = bytearray(out + body)
+    head = offset + body.index(tables["head"])
+    struct.pack_into(">I", whole, head + 8, (0xB1B0AFBA - checksum(bytes(whole))) & 0xFFFFFFFF)
+    return bytes(whole)
+
+
+def fonts(corpus):
+    """The asset target's first byte picks the kind: 7 is a .ttf."""
+    write(corpus, "asset_files", "zorn_seed.ttf", bytes([7]) + font_file())
+
+
+def city(map_folder, corpus):
+    """The editor's three files as the sample's city screen saves them; the first byte picks the file."""
+    for pick, name in enumerate(["CityUnlockGrid.json", "CityGridBuildInfo.json", "CityGridBuildHight.json"]):
+        write(corpus, "city_files", "saved_" + name, bytes([pick]) + (map_folder / name).read_bytes())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--content", default="build/release/sample-content", type=pathlib.Path)
+    parser.add_argument("--pack", default="build/release/bin/zorn-pack")
+    parser.add_argument("--city-map", default="build/release/sample-run/data/CityMap", type=pathlib.Path)
+    parser.add_argument("--corpus", default="fuzz/corpus", type=pathlib.Path)
+    options = parser.parse_args()
+    packed(options.content, options.pack, options.corpus)
+    match_frames(options.content, options.corpus)
+    meshes(options.content, options.corpus)
+    socket_frames(options.content, options.corpus)
+    gzipped(options.content, options.corpus)
+    texts(options.content, options.corpus)
+    fonts(options.corpus)
+    city(options.city_map, options.corpus)
+
+
+if __name__ == "__main__":
+    main()
