@@ -60,7 +60,9 @@ TEST(Numbers, ParseWholeTextsOnly) {
 
 TEST(Numbers, RoundTheExactBinaryValueOnce) {
     // Each expected text is the rounding of the number's exact value, which the digits after the comment show; a
-    // second rounding of the shortest digits would give the last digit one higher, or the second row "5E-324".
+    // second rounding of the shortest digits would give the last digit one higher, or the second row "5E-324". The
+    // exact digits were worked out apart from this code, with Python's decimal module: Decimal(x) is the exact value
+    // of a double, and of a single once it has gone through struct.pack("<f", x).
     const std::tuple<double, const char*, const char*> doubles[] = {
         {806537.9328567565, "G15", "806537.932856756"},             // 806537.932856756|4953
         {4.9406564584124654E-324, "G15", "4.94065645841247E-324"},  // 4.94065645841246|544
@@ -69,13 +71,19 @@ TEST(Numbers, RoundTheExactBinaryValueOnce) {
         {1234.995, "N2", "1,234.99"},                               // 1234.99|4999999999999989
         {2.675, "0.00", "2.67"},                                    // 2.67|4999999999999982
         {1e23, "F0", "99999999999999991611392"},
-        {0.125, "F2", "0.13"},  // a true half goes away from zero
+        {0.01125, "P2", "1.12 %"},         // 1.12|499999999999999958 %
+        {12.345675, "P3", "1,234.567 %"},  // 1234.567|4999999999999954 %
+        {0.125, "F2", "0.13"},             // a true half goes away from zero
     };
     for (const auto& [number, format, expected] : doubles) EXPECT_EQ(FormatNumber(number, format), expected) << format;
 
     const std::tuple<float, const char*, const char*> singles[] = {
-        {2.675F, "F2", "2.67"},    // 2.67|499995
-        {0.0105F, "P1", "1.0 %"},  // 1.0|4999986 %
+        {2.675F, "F2", "2.67"},           // 2.67|499995
+        {0.0105F, "P1", "1.0 %"},         // 1.0|4999986 %
+        {1234.565F, "G6", "1234.56"},     // 1234.56|494140625
+        {0.0105F, "G2", "0.01"},          // 0.010|499999858438968658
+        {16777.215F, "N2", "16,777.21"},  // 16777.21|484375
+        {-4.35F, "N1", "-4.3"},           // -4.3|49999904632568359375
         {-2.5F, "F0", "-3"},
     };
     for (const auto& [number, format, expected] : singles) EXPECT_EQ(FormatNumber(number, format), expected) << format;
