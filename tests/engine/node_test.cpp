@@ -1,3 +1,6 @@
+#include <random>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
@@ -50,6 +53,58 @@ TEST(Node, SeesEveryMoveOfAnAncestorAndNoOther) {
     EXPECT_EQ(leaf->Position().x, 2);
     leaf->SetParent(nullptr, Keep::LocalPlacement);
     EXPECT_EQ(leaf->Position().x, 0);
+}
+
+TEST(Node, KeepsEveryWorldMatrixAndChangeFlagCurrentThroughAnyOrderOfMovesAndQuestions) {
+    // A world matrix or a flag that a change fails to reach shows as soon as it is asked for: each answer is checked
+    // against the local placements multiplied out from the top, and against which nodes were moved under which.
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    std::vector<Ref<Node>> nodes;
+    for (std::size_t i = 0; i < 24; ++i) nodes.push_back(Node::Create("node", i == 0 ? nullptr : nodes[pick(i)]));
+    std::vector<bool> changed(nodes.size(), true);
+    const auto moved = [&](const Node& top) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) changed[i] = changed[i] || nodes[i]->IsWithin(top);
+    };
+    const auto multipliedOut = [](const Node& node) {
+        Matrix4 world(1);
+        for (const auto* above = &node; above; above = above->Parent().Get()) {
+            world = Compose(above->LocalPosition(), above->LocalRotation(), above->LocalScale()) * world;
+        }
+        return world;
+    };
+
+    for (int step = 0; step < 4000; ++step) {
+        SCOPED_TRACE(step);
+        const auto index = pick(nodes.size());
+        auto& node = *nodes[index];
+        switch (pick(5)) {
+            case 0:
+                node.SetLocalPlacement({uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)},
+                                       Euler({uniform(0, 360), uniform(0, 360), uniform(0, 360)}),
+                                       {uniform(0.5F, 1.5F), uniform(0.5F, 1.5F), uniform(-1.5F, -0.5F)});
+                moved(node);
+                break;
+            case 1:
+                if (const auto parent = pick(4) == 0 ? nullptr : nodes[pick(nodes.size())];
+                    parent != node.Parent() && !(parent && parent->IsWithin(node))) {
+                    node.SetParent(parent, Keep::LocalPlacement);
+                    moved(node);
+                }
+                break;
+            case 2:
+                node.ClearChanged();
+                changed[index] = false;
+                break;
+            case 3: ASSERT_EQ(node.HasChanged(), changed[index]); break;
+            default:
+                const auto expected = multipliedOut(node);
+                for (int column = 0; column < 4; ++column) {
+                    ASSERT_THAT(node.LocalToWorld()[column], Near(expected[column], 1e-3F));
+                }
+        }
+    }
 }
 
 TEST(Scene, FindsActiveNodesAndKeepsPersistentOnes) {
