@@ -17,6 +17,14 @@ struct Placement {
     Vector3 scale{1};
 };
 
+/// Nodes that move and are then asked for their world matrices, one by one, against the same products over arrays
+/// in one pass. The nodes run fewer instructions (about 179 a node, of which 142 work out the matrix, against the
+/// flat loop's 192), yet take longer, 1.1 to 1.25 of its time in most runs under load: they go over their memory
+/// twice, as a move is kept in its node for the matrix to read back when it is asked for, and each node's two cache
+/// lines lie at the stride of the heap, where the flat loop streams its arrays once. The moves alone take a quarter
+/// of the flat loop's time. With 2 hierarchies, whose nodes stay in the second-level cache, the ratio was 0.99 to
+/// 1.16 in four runs. Placements kept apart from the nodes, in an arena of their own that each node points into,
+/// measured about a quarter slower in a program of their own: a node must still be read to find its placement.
 bench::Measurement WorldMatrices() {
     const std::vector<Placement> placements(kHierarchies * kNodesEach);
     std::vector<Matrix4> matrices(placements.size());
