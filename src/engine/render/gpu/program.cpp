@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/gpu/program_binaries.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -72,8 +73,19 @@ void Program::Link(const ShaderVariant& variant) {
     const auto text = [&](std::string_view prelude, const std::string& stage) {
         return fmt::format("#version 300 es\n{}{}{}{}{}", macros, CommonPrelude(), prelude, mSource.common, stage);
     };
-    AttachStage(program, GL_VERTEX_SHADER, mSource, text(VertexPrelude(), mSource.vertex));
-    AttachStage(program, GL_FRAGMENT_SHADER, mSource, text(FragmentPrelude(), mSource.fragment));
+    const std::array<std::string, 2> stages{text(VertexPrelude(), mSource.vertex),
+                                            text(FragmentPrelude(), mSource.fragment)};
+    if (!program_binaries::Load(program, stages)) LinkFromText(stages);
+    // A program taken from its binary starts with the bindings of a fresh link, as the uniforms' values do.
+    const GLuint bones = glGetUniformBlockIndex(program, "Bones");
+    if (bones != GL_INVALID_INDEX) glUniformBlockBinding(program, bones, kBoneBinding);
+}
+
+void Program::LinkFromText(std::span<const std::string, 2> stages) {
+    const GLuint program = mHandle.Name();
+    AttachStage(program, GL_VERTEX_SHADER, mSource, stages[0]);
+    AttachStage(program, GL_FRAGMENT_SHADER, mSource, stages[1]);
+    glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -83,8 +95,7 @@ void Program::Link(const ShaderVariant& variant) {
         glGetProgramInfoLog(program, kMaxText, nullptr, log.data());
         ThrowCompilerError(mSource, log.data());
     }
-    const GLuint bones = glGetUniformBlockIndex(program, "Bones");
-    if (bones != GL_INVALID_INDEX) glUniformBlockBinding(program, bones, kBoneBinding);
+    program_binaries::Keep(program, stages);
 }
 
 void Program::ListUniforms() {

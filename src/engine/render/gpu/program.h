@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/draw.h"
@@ -29,6 +31,7 @@ private:
     };
 
     void Link(const ShaderVariant& variant);
+    void LinkFromText(std::span<const std::string, 2> stages);
     void ListUniforms();
     [[nodiscard]] const PropertyBlock::Value* Find(PropertyId id, const Draw& draw, const PropertyBlock& globals) const;
     [[nodiscard]] const Texture& TextureFor(const Uniform& uniform, const Draw& draw,
