@@ -87,6 +87,12 @@ Starts MeasureStarts() {
     return starts;
 }
 
+// Where the up-to-date boot's time goes, past the graphics context that the baseline opens too (60 to 90 ms here):
+// the first scene some 5 ms; the first frame 25 to 50 ms, of which the loading picture's upload with its mipmaps
+// takes 7 to 10 and the software renderer's draw-time code for the interface's program 8 to 12, while the program
+// itself, kept as the driver's binary since the fresh boot, comes back in under a millisecond (linking it took 8 to
+// 17); then 40 to 60 frames of 0.3 to 0.5 ms each, which wait on the boot's steps: the versions, the update check,
+// the six metadata images one after the other, and the module.
 const bench::Figure kUpToDate("boot: to the start object, up to date, frames uncapped / opening the graphics context",
                               2, [] {
                                   const auto starts = MeasureStarts();
@@ -101,6 +107,14 @@ const bench::Figure kFrames("boot: frames to the start object, fresh / up to dat
     const auto starts = MeasureStarts();
     return bench::Measurement{starts.fresh.frames, starts.upToDate.frames, "frames"};
 });
+// Where the up-to-date boot's memory goes at the start object, past the baseline's (heaptrack and /proc/self/smaps):
+// above all the software renderer's bins. It bins each frame's draws and rasterizes them only when its scene is full
+// or something waits for the picture, which no headless frame does, and it copies its whole fragment state, about
+// 65 KB, for each draw whose textures or uniforms differ from the one before: the 3 or 4 draws of a loading frame
+// keep some 200 KB, and the 40 to 60 frames of the boot 8 to 14 MB. Waiting for each frame instead would keep one,
+// but rasterizing a frame takes 4 to 5 ms, which would double the time to the start object. Beyond those, LLVM's
+// code that compiles the draw-time code adds 11 MB that the baseline never touches, the code of the layers that the
+// boot runs some 7 MB, and the loading picture with its mipmaps 4.9 MB.
 const bench::Figure kMemory("boot: peak memory at the start object, up to date / opening the graphics context", 1.4,
                             [] {
                                 const auto starts = MeasureStarts();
