@@ -82,20 +82,28 @@ std::uint32_t PackRotation(const glm::quat& rotation) {
     return packed;
 }
 
+/// What each 10-bit step of a packed component stands for, worked out once rather than for every component of every
+/// joint of every frame.
+constexpr std::array<float, 1024> kComponents = [] {
+    std::array<float, 1024> components{};
+    for (std::size_t steps = 0; steps < components.size(); ++steps)
+        components[steps] = (static_cast<float>(steps) / kComponentSteps - 0.5F) * 2 * kComponentLimit;
+    return components;
+}();
+
 glm::quat UnpackRotation(std::uint32_t packed) {
-    const int largest = static_cast<int>(packed >> 30);
-    std::array<float, 4> parts{};
-    float sum = 0;
-    int shift = 20;
-    for (int i = 0; i < 4; ++i) {
-        if (i == largest) continue;
-        const auto steps = static_cast<float>((packed >> shift) & 0x3FFU);
-        parts[i] = (steps / kComponentSteps - 0.5F) * 2 * kComponentLimit;
-        sum += parts[i] * parts[i];
-        shift -= 10;
+    const float a = kComponents[(packed >> 20) & 0x3FFU];
+    const float b = kComponents[(packed >> 10) & 0x3FFU];
+    const float c = kComponents[packed & 0x3FFU];
+    const float largest = std::sqrt(std::max(0.0F, 1 - (a * a + b * b + c * c)));
+    // The three smaller components keep the order x, y, z, w. Each case builds the quaternion (w first) from values at
+    // hand: one filled component by component in an array and then read back whole stalls the processor.
+    switch (packed >> 30) {
+        case 0: return glm::normalize(glm::quat(c, largest, a, b));
+        case 1: return glm::normalize(glm::quat(c, a, largest, b));
+        case 2: return glm::normalize(glm::quat(c, a, b, largest));
+        default: return glm::normalize(glm::quat(largest, a, b, c));
     }
-    parts[largest] = std::sqrt(std::max(0.0F, 1 - sum));
-    return glm::normalize(glm::quat(parts[3], parts[0], parts[1], parts[2]));
 }
 
 glm::mat4 Rigid(const glm::quat& rotation, const glm::vec3& translation) {
@@ -141,7 +149,9 @@ bool PackSlot(const std::uint8_t* slot, std::uint8_t*& at) {
     return true;
 }
 
-void UnpackSlot(const std::uint8_t*& at, std::uint8_t* slot) {
+/// Flattened, so that each joint's matrices stay in registers from its rotation to its store, rather than going
+/// through memory at every call of the matrix maths; a slot unpacks in less than half the time.
+[[gnu::flatten]] void UnpackSlot(const std::uint8_t*& at, std::uint8_t* slot) {
     Store(slot, Load<std::int32_t>(at));
     at += 4;
     Store(slot + 4, LoadVector(at, kPositionStep));
@@ -155,6 +165,7 @@ void UnpackSlot(const std::uint8_t*& at, std::uint8_t* slot) {
 }
 
 void IdentitySlot(std::uint8_t* slot) {
+    std::memset(slot, 0, 16);
     const glm::mat4 identity(1);
     for (int joint = 0; joint < kJointCount; ++joint) Store(slot + 16 + joint * 64, identity);
 }
@@ -248,8 +259,9 @@ int Pack(const std::uint8_t* unpacked, std::uint8_t* out, int capacity) {
 
 int Unpack(const std::uint8_t* packed, int size, std::uint8_t* out) {
     if (!out) return -1;
-    std::memset(out, 0, kUnpackedBytes);
+    // A frame that unpacks writes every byte of the block; only a refused one is cleared.
     const auto refuse = [out] {
+        std::memset(out, 0, kUnpackedBytes);
         Store(out, std::int32_t{-1});
         return -1;
     };

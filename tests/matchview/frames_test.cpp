@@ -90,6 +90,20 @@ TEST_F(Frames, PackAPoseToATenthAndUnpackItCloseToTheOriginal) {
     EXPECT_LT(worst, 0.03F) << "A hand lies five joints from the root, each rotation quantised.";
 }
 
+TEST_F(Frames, UnpackIntoABlockThatHeldAnotherFrameAsIntoAnEmptyOne) {
+    const auto full = matchtest::Packed(matchtest::Lineup(5, {1, 2, 3}));
+    auto refused = RefereesByHand();
+    refused[0] = 'G';
+    for (const auto& frame : {RefereesByHand(), refused}) {
+        Bytes fresh(framefeed::kOutputBytes);
+        UnpackSimData(frame.data(), static_cast<int>(frame.size()), fresh.data());
+        Bytes reused(framefeed::kOutputBytes);
+        ASSERT_EQ(UnpackSimData(full.data(), static_cast<int>(full.size()), reused.data()), 0);
+        UnpackSimData(frame.data(), static_cast<int>(frame.size()), reused.data());
+        EXPECT_EQ(reused, fresh) << "Nothing of the line-up, such as a player's id, is left in the block.";
+    }
+}
+
 TEST_F(Frames, MarkFramesThatCannotBeUnpackedUnavailable) {
     auto damaged = RefereesByHand();
     damaged[0] = 'G';
