@@ -148,6 +148,32 @@ TEST_F(Playback, KeepsABallPositionThatIsNoNumberOutOfTheBall) {
     EXPECT_EQ(ball->Position(), Vector3(2, 0, 0));
 }
 
+TEST_F(Playback, LeavesTheChildrenOfADegenerateJointInTheModelsSpace) {
+    Load(Steps(3));
+    auto& frame = const_cast<DreyG2ToG3Parse::SimMatchData&>(loader.GetSimMatchData(1));
+    auto& hips = frame.mHomePlayers[3].mJointMatrix[1].f;
+    const auto& leg = frame.mHomePlayers[3].mJointMatrix[2].f;
+    const Vector3 inModelSpace = Vector3(leg[12], leg[13], leg[14]) * DreyG2FileLoad::PositionScale;
+    const auto& animator = *animators.begin()->second;
+    struct Row {
+        const char* what;
+        int element;
+        float value;
+    };
+    for (const auto& row :
+         {Row{"flattened to a plane", 0, 0}, Row{"of no finite place", 13, std::numeric_limits<float>::infinity()}}) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(Step(1, true));
+        const auto relative = animator.Joint(2)->LocalPosition();
+        ASSERT_GT(glm::distance(relative, inModelSpace), 0.1F);
+        const float kept = std::exchange(hips[static_cast<std::size_t>(row.element)], row.value);
+        ASSERT_TRUE(Step(1, true));
+        hips[static_cast<std::size_t>(row.element)] = kept;
+        const auto placed = animator.Joint(2)->LocalPosition();
+        EXPECT_NEAR(glm::distance(placed, inModelSpace), 0, 1e-5F);
+    }
+}
+
 TEST_F(Playback, KeepsDegenerateMatricesOutOfTheJoints) {
     const auto& animator = *animators.begin()->second;
     const std::array<engine::Matrix4, 25> nothing{};

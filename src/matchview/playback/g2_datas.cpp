@@ -1,6 +1,9 @@
 #include "matchview/playback/g2_datas.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "core/utility/log.h"
 #include "engine/native/entry_point.h"
@@ -13,17 +16,14 @@ using namespace DreyG2ToG3Parse;
 constinit const engine::EntryPoint<std::int32_t(const std::uint8_t*, std::int32_t, std::uint8_t*)> UnpackSimData(
     "framefeed", "UnpackSimData");
 
-/// In one piece rather than number by number: a frame holds 25 matrices for each of its 25 slots.
-template <std::size_t N>
-void ReadFloats(runtime::ByteReader& reader, std::array<float, N>& floats) {
-    std::memcpy(floats.data(), reader.ReadBytes(sizeof floats).data(), sizeof floats);
-}
-
-void ReadPlayer(runtime::ByteReader& reader, SimPlayerData& player) {
-    player.id = reader.Read<std::int32_t>();
-    ReadFloats(reader, player.position.f);
-    for (auto& joint : player.mJointMatrix) ReadFloats(reader, joint.f);
-}
+// The frame value lies in memory as the block does, so that a frame is read out in one copy.
+static_assert(std::endian::native == std::endian::little, "The block is little-endian.");
+static_assert(std::is_standard_layout_v<SimMatchData> && std::is_trivially_copyable_v<SimMatchData>);
+static_assert(sizeof(SimPlayerData) == 1616 && offsetof(SimPlayerData, position) == 4 &&
+              offsetof(SimPlayerData, mJointMatrix) == 16);
+static_assert(offsetof(SimMatchData, mBallInfo) == 12 && offsetof(SimMatchData, mHomePlayers) == 40 &&
+              offsetof(SimMatchData, mAwayPlayers) == 17'816 && offsetof(SimMatchData, mRefs) == 35'592);
+static_assert(sizeof(SimMatchData) == DreyG2Datas::kOutputLayoutSize);
 
 }  // namespace
 
@@ -47,25 +47,13 @@ bool DreyG2Datas::OnParseGen2ToGen3(runtime::ByteView buffer, SimMatchData& simM
         const auto unpack = UnpackSimData.Resolve();
         std::memcpy(sInput.get(), buffer.data(), buffer.size());
         if (unpack(sInput.get(), static_cast<std::int32_t>(buffer.size()), sOutput.get()) < 0) return false;
-        ReadOutput(simMatchData);
+        std::memcpy(static_cast<void*>(&simMatchData), sOutput.get(), sizeof simMatchData);
     } catch (const std::exception& error) {
         simMatchData.mTimeStamp = -1;
         Zorn::Core::Utility::Log::PrintError("Deal G2 To G3 :{0}", error.what());
         throw;
     }
     return simMatchData.mTimeStamp != -1;
-}
-
-void DreyG2Datas::ReadOutput(SimMatchData& simMatchData) {
-    runtime::ByteReader reader(runtime::ByteView(sOutput.get(), kOutputLayoutSize));
-    simMatchData.mTimeStamp = reader.Read<std::int32_t>();
-    simMatchData.mHomePlayerCnt = reader.Read<std::int32_t>();
-    simMatchData.mAwayPlayerCnt = reader.Read<std::int32_t>();
-    ReadFloats(reader, simMatchData.mBallInfo.position.f);
-    ReadFloats(reader, simMatchData.mBallInfo.rotation.f);
-    for (auto& player : simMatchData.mHomePlayers) ReadPlayer(reader, player);
-    for (auto& player : simMatchData.mAwayPlayers) ReadPlayer(reader, player);
-    for (auto& referee : simMatchData.mRefs) ReadPlayer(reader, referee);
 }
 
 void DreyG2Datas::InitJointNameInfo() {

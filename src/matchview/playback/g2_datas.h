@@ -80,8 +80,6 @@ public:
     static inline std::map<std::int32_t, std::string> JointNameDic;
 
 private:
-    static void ReadOutput(DreyG2ToG3Parse::SimMatchData& simMatchData);
-
     static inline std::unique_ptr<std::uint8_t[]> sInput;
     static inline std::unique_ptr<std::uint8_t[]> sOutput;
 };

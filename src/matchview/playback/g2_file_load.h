@@ -263,7 +263,7 @@ private:
     std::int32_t _lastAniFileTimeStamp = 0;
     std::int32_t mLastShowFileTimeStamp = 0;
     engine::Matrix4 _flipMatrix4X4;
-    std::array<engine::Matrix4, DreyG2ToG3Parse::kJointCount> _tempGlobalJointData{};
+    std::array<engine::Matrix4, DreyG2ToG3Parse::kJointCount> _tempParentInverses{};
     std::array<engine::Matrix4, DreyG2ToG3Parse::kJointCount> _tempLocalJointData{};
 };
 
