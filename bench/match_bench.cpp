@@ -65,7 +65,9 @@ struct Match {
 /// What a step works out for 25 models: each joint's matrix from its parent's as the unpacker makes it, mirrored,
 /// made relative to its parent through an inverse, and turned into a rotation and a position.
 struct FlatJoints {
-    void Run() {
+    /// Flattened, as the unpacker's slots are: out of line, the matrix maths goes through memory at every call, and
+    /// the loop takes half as long again.
+    [[gnu::flatten]] void Run() {
         const auto& parents = framefeed::JointParents();
         const auto& offsets = framefeed::JointOffsets();
         engine::Matrix4 flip(1);
