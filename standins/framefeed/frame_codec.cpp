@@ -1,5 +1,6 @@
 #include "standins/framefeed/frame_codec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <span>
