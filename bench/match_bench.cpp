@@ -136,6 +136,10 @@ bench::Measurement ScanGrowth() {
                        });
 }
 
+// Missed at about 1.3 (50 us beside 39): the step does the flat loop's maths and, beside it, decodes each rotation with
+// the square root and the normalisation that keep frames the same to the bit, writes the unpacker's 40 KB block and
+// reads it back, checks each parent joint for a degenerate matrix and each pose for numbers, and places 625 joints and
+// their shadows. Of the step, the unpacker takes a quarter, the local matrices half and placing the joints a quarter.
 const bench::Figure kPlaybackStep("match: playback step of 25 models / the same joint maths over flat arrays", 1.2,
                                   PlaybackStep);
 const bench::Figure kCatchUp("match: step that catches up 50 frames / step of one frame", std::nullopt, CatchUp);

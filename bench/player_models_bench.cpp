@@ -38,6 +38,11 @@ bench::Measurement MeshFiles(std::size_t vertices) {
     return bench::Race(ours, baseline);
 }
 
+// About 2.3 to 2.9 on a quiet machine, above 3 under load. Of our time, some 40% is unscrambling, bound by reading the
+// files from memory; a quarter is clearing each block of the arrays as they grow, a quarter splitting the entries into
+// keys and records, and under a tenth checking the keys' order. The baseline is the processor's own string copy.
+// Splitting straight from the scrambled bytes, a word or a byte at a time, and splitting into the cache and appending
+// whole, were each slower or no faster.
 const bench::Figure kMesh("matchview: read 10,000 vertices and 60,000 indices / memcpy of their files", 3.0,
                           [] { return MeshFiles(10'000); });
 const bench::Figure kLargerMesh("matchview: read 40,000 vertices and 240,000 indices / memcpy of their files", 3.0,
