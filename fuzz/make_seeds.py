@@ -2,7 +2,8 @@
 """Makes again the seeds of fuzz/corpus that are cut or converted from the sample's built content.
 
 Run from the top of the tree after `./dev run --headless --screen city`, which builds the sample's content into
-build/release/sample-content and leaves the city editor's saved files in build/release/sample-run/data/CityMap.
+build/release/sample-content and leaves the city editor's saved files in build/release/sample-run/data/CityMap, and
+the linked programs that the client keeps in build/release/sample-run/data/Cache/Programs.
 fuzz/corpus/README.md says which seeds come from here and which are written by hand.
 """
 
@@ -270,11 +271,19 @@ def city(map_folder, corpus):
         write(corpus, "city_files", "saved_" + name, bytes([pick]) + (map_folder / name).read_bytes())
 
 
+def programs(folder, corpus):
+    """The smallest of the linked programs that the client keeps in its cache folder, from the driver it ran on."""
+    kept = sorted(folder.glob("*.bin"), key=lambda p: p.stat().st_size)[:3]
+    for number, path in enumerate(kept):
+        write(corpus, "program_binary", "program_%d.bin" % number, path.read_bytes())
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--content", default="build/release/sample-content", type=pathlib.Path)
     parser.add_argument("--pack", default="build/release/bin/zorn-pack")
     parser.add_argument("--city-map", default="build/release/sample-run/data/CityMap", type=pathlib.Path)
+    parser.add_argument("--programs", default="build/release/sample-run/data/Cache/Programs", type=pathlib.Path)
     parser.add_argument("--corpus", default="fuzz/corpus", type=pathlib.Path)
     options = parser.parse_args()
     packed(options.content, options.pack, options.corpus)
@@ -285,6 +294,7 @@ def main():
     texts(options.content, options.corpus)
     fonts(options.corpus)
     city(options.city_map, options.corpus)
+    programs(options.programs, options.corpus)
 
 
 if __name__ == "__main__":
