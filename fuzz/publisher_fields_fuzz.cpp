@@ -6,9 +6,11 @@
 #include "engine/scene/node.h"
 #include "publisher_sdk/app_tracking/deep_link_event.h"
 #include "publisher_sdk/central_services/native_central_services.h"
+#include "publisher_sdk/developer_stats/config.h"
 #include "publisher_sdk/developer_stats/http_response.h"
 #include "publisher_sdk/developer_stats/record_json.h"
 #include "publisher_sdk/developer_stats/sample_param.h"
+#include "publisher_sdk/developer_stats/switch_manager.h"
 #include "support/target.h"
 
 namespace {
@@ -29,14 +31,15 @@ void Reply(std::string_view operation, const std::string& text) {
 }  // namespace
 
 // The first byte picks the field reader; the rest is its text. The central services' replies come first, one for
-// each name that they arrive under, then a deep link, a developer-statistics record, its JSON, and a batch of them.
+// each name that they arrive under, then a deep link, a developer-statistics record, its JSON, a batch of them, and
+// the statistics server's switches.
 void Fuzz(runtime::ByteView input) {
     constexpr std::array<std::string_view, 9> kReplies = {
         "OnShowConsent",     "OnConsentUpdate", "OnShowTriggerEvent", "OnDismissTriggerEvent", "OnTagReceived",
         "OnPayloadReceived", "OnEVSCallback",   "OnAccountCallback",  "OnCustomAction"};
     if (input.empty()) return;
     const std::string text(runtime::AsText(input.subspan(1)));
-    const std::size_t pick = input[0] % (kReplies.size() + 4);
+    const std::size_t pick = input[0] % (kReplies.size() + 5);
     if (pick < kReplies.size()) return Reply(kReplies[pick], text);
     switch (pick - kReplies.size()) {
         case 0: (void)Brae::KivaAppTracking::Implementation::MarshallingUtil::DeepLinkEventFromString(text); break;
@@ -51,6 +54,10 @@ void Fuzz(runtime::ByteView input) {
             (void)QuillStats::RecordJson::Encode(value);
             break;
         }
-        default: (void)QuillStats::HttpResponse::TryRevertToOriginJson(text); break;
+        case 3: (void)QuillStats::HttpResponse::TryRevertToOriginJson(text); break;
+        default:
+            QuillStats::SwitchManager::ApplyReply(text);
+            QuillStats::Config::isDebug = false;  // else every later input prints the uploader's debug lines
+            break;
     }
 }

@@ -50,10 +50,14 @@ void SwitchManager::WorkThread(const std::stop_token& stop) {
 
         DLog("SwitchManager WorkThread prod:", prod, " | response:", reply);
         if (reply.empty()) return DLog("SwitchManager WorkThread response null");
-        ApplySwitches(RecordJson::Decode(reply).As<runtime::ValueMap>());
+        ApplyReply(reply);
     } catch (const std::exception& error) {
         BIMangerImp::ReportFailure("SwitchManager WorkThread error:", "SwitchManager", error.what());
     }
+}
+
+void SwitchManager::ApplyReply(std::string_view reply) {
+    ApplySwitches(RecordJson::Decode(reply).As<runtime::ValueMap>());
 }
 
 std::string SwitchManager::SendPost(const std::string& url, const runtime::ValueMap& dic, const std::stop_token& stop) {

@@ -2,6 +2,7 @@
 
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "runtime/value.h"
@@ -18,6 +19,9 @@ public:
 
     /// What the thread does. A failure is recorded as an event.
     static void WorkThread(const std::stop_token& stop = {});
+
+    /// Takes the switches from the server's reply. Throws runtime::Error for a reply that is no JSON object.
+    static void ApplyReply(std::string_view reply);
 
     /// The reply to a form, following no redirect. A failure, an error status or a redirect too, is recorded as an
     /// event and gives the empty text.
