@@ -14,6 +14,7 @@
 #include "content_fixture.h"
 #include "engine/assets/text_asset.h"
 #include "engine/device/application.h"
+#include "engine/loop/routine.h"
 #include "engine/scene/scene.h"
 #include "runtime/files.h"
 #include "support/captured_log.h"
@@ -90,6 +91,49 @@ TEST_F(Loading, CountsReferencesAndUnloadsWhatNobodyHolds) {
     menu->Release();
     EXPECT_TRUE(support::StepUntil(NothingLoaded, 10));
     EXPECT_EQ(menu->status(), LoadableStatus::Unloaded);
+}
+
+/// What a routine asked for in the middle of a frame, and what it had heard when its calls returned.
+struct AskedInAFrame {
+    std::shared_ptr<Asset> again;
+    std::shared_ptr<Asset> icon;
+    int calls = 0;
+    int callsDuringTheCall = -1;
+};
+
+engine::Routine AskInTheNextFrame(std::shared_ptr<AskedInAFrame> asked) {
+    co_await engine::NextFrame();
+    asked->again = Asset::LoadAsync(kMenu, {}, [asked](Asset&) { ++asked->calls; });
+    asked->callsDuringTheCall = asked->calls;
+    asked->icon = Asset::LoadAsync(kIcon);
+}
+
+TEST_F(Loading, TakesAFrameRatherThanOneForEachStepOfALoadWhoseBundlesAreOpen) {
+    // The menu's dependency is the icon's own bundle, so both bundles are open.
+    const auto menu = RunToEnd(Asset::LoadAsync(kMenu));
+    ASSERT_EQ(menu->status(), LoadableStatus::SuccessToLoad) << menu->error();
+
+    const auto icon = Asset::LoadAsync(kIcon);
+    support::StepFrames();
+    EXPECT_NE(icon->status(), LoadableStatus::DependentLoading);
+    RunToEnd(icon);
+    EXPECT_EQ(TextOf(*icon), "icon");
+    icon->Release();
+    EXPECT_TRUE(support::StepUntil([] { return Asset::Cache().size() == 1; }, 10));
+
+    // Asked for by a routine, it is begun before the frame ends, and what is loaded already is delivered then too,
+    // though never within the call that asked.
+    const auto asked = std::make_shared<AskedInAFrame>();
+    engine::RunRoutine(AskInTheNextFrame(asked));
+    support::StepFrames();
+    EXPECT_EQ(asked->again, menu);
+    EXPECT_EQ(asked->callsDuringTheCall, 0);
+    EXPECT_EQ(asked->calls, 1);
+    ASSERT_TRUE(asked->icon);
+    EXPECT_NE(asked->icon->status(), LoadableStatus::DependentLoading);
+    EXPECT_EQ(RunToEnd(asked->icon)->status(), LoadableStatus::SuccessToLoad);
+    EXPECT_EQ(menu->referenceCount(), 2);
+    EXPECT_EQ(asked->icon->referenceCount(), 1);
 }
 
 TEST_F(Loading, KeepsAnAssetWhoseDependencyFailedUntilItIsReleased) {

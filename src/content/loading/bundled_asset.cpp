@@ -41,6 +41,8 @@ void BundledAsset::AwaitDependencies() {
     if (!bundle) return Finish("assetBundle == null");
     mRequest.emplace(bundle, pathOrURL, type);
     SetStatus(LoadableStatus::Loading);
+    // What the bundle has already made is there at once.
+    AwaitRequest();
 }
 
 void BundledAsset::AwaitRequest() {

@@ -83,15 +83,19 @@ void Loadable::Load() {
     LeaveUnused();
     mReference.Retain();
     ++mPendingCompletions;
-    TheLists().loading.push_back(shared_from_this());
-    if (mStatus != LoadableStatus::Wait) return;
+    // Listed after what it begins to load in turn, so that one walk of the list reaches the bundles first and then
+    // what waits for them, rather than one step of the chain a frame.
+    const auto enlist = [this] { TheLists().loading.push_back(shared_from_this()); };
+    if (mStatus != LoadableStatus::Wait) return enlist();
     try {
         Begin();
     } catch (const std::exception& error) {
         Finish(error.what());
+        enlist();
         Release();
         throw;
     }
+    enlist();
 }
 
 void Loadable::Begin() {

@@ -54,6 +54,8 @@ public:
 
     /// Advances the loads and then unloads the unused, until the frame's time is used up.
     static void UpdateAll();
+    /// Only advances the loads.
+    static void AdvanceLoads();
 
     /// Empties the caches, and closes every bundle with all that was loaded from it.
     static void ClearAll();
@@ -120,7 +122,6 @@ private:
     template <class T>
     friend class LoadableCache;
 
-    static void AdvanceLoads();
     static void UnloadUnused();
 
     void Begin();

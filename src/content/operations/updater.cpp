@@ -32,6 +32,13 @@ void Updater::OnFrame() {
     Loadable::UpdateAll();
     Operation::UpdateAll();
     AsyncUpdate::UpdateAll();
+    sSpent = engine::Time::RealTime() - sStepStart;
+}
+
+void Updater::OnLateFrame() {
+    // Only the time of the two steps counts against the budget, not what ran between them.
+    sStepStart = engine::Time::RealTime() - sSpent;
+    Loadable::AdvanceLoads();
 }
 
 void Updater::OnDestroyed() {

@@ -5,7 +5,9 @@
 namespace zorn::asset {
 
 /// Does the content system's work of each frame, within one budget of real time: loadables, then operations, then the
-/// runners of AsyncUpdate. Destroying it drops all of them.
+/// runners of AsyncUpdate. After the frame's routines it advances the loads once more, so that what they asked for
+/// this frame is begun this frame, and a chain of loads that each wait for the last takes a frame a link rather than
+/// several. Destroying it drops all of them.
 class Updater : public engine::Component {
 public:
     /// The budget in seconds. Creating the component sets both from its own fields.
@@ -22,9 +24,12 @@ public:
 private:
     void OnCreated() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroyed() override;
 
     static inline double sStepStart = 0;
+    /// What the frame's first step took.
+    static inline double sSpent = 0;
 
     float mMaxUpdateTimeSlice = 0.01F;
     bool mAutoSlicingEnabled = true;
