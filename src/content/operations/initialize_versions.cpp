@@ -21,13 +21,16 @@ void InitializeVersions::Start() {
 }
 
 void InitializeVersions::Update() {
-    // A copy that failed shows as a missing file when that is read.
-    if (!std::ranges::all_of(mCopies, &engine::WebRequest::IsDone)) return;
-    mCopies.clear();
-    switch (mStep) {
-        case Step::LoadingLocalVersions: return CopyPackagedManifests();
-        case Step::LoadingServerVersions: return ChooseManifests();
-        case Step::UpdateLoading: return RegisterManifests();
+    // A step that has no copies to wait for goes on to the next at once, rather than in the next frame.
+    while (status() == OperationStatus::Processing && !Updater::busy()) {
+        // A copy that failed shows as a missing file when that is read.
+        if (!std::ranges::all_of(mCopies, &engine::WebRequest::IsDone)) return;
+        mCopies.clear();
+        switch (mStep) {
+            case Step::LoadingLocalVersions: CopyPackagedManifests(); break;
+            case Step::LoadingServerVersions: ChooseManifests(); break;
+            case Step::UpdateLoading: RegisterManifests(); break;
+        }
     }
 }
 
