@@ -96,7 +96,7 @@ runtime::Task<> BundleUpdateManager::Checking() {
     const auto checking = zorn::asset::Versions::CheckUpdateAsync();
     co_await checking->Task();
     Log::PrintWarning("BundleUpdateManager Checking 02");
-    co_await engine::WaitFor(checking);
+    while (!checking->isDone()) co_await engine::NextFrame();
 
     if (checking->status() == zorn::asset::OperationStatus::Failed) {
         Prompt(Text(kCheckFailed), kRetry, [] { BundleUpdateManager::Instance().Checking(); });

@@ -94,11 +94,13 @@ runtime::Task<> Init::Watch(runtime::Task<> step) {
 runtime::Task<> Init::Boot() {
     Log::PrintWarning("Init.Start 00");
     SafeAreaSystem::Initialize();
-    co_await engine::WaitUntil([] { return GameLoading::Instance() != nullptr; });
+    // Each of these waits only if it must: the first scene usually holds the loading screen already, and the
+    // endpoints are always set by the time their reading ends.
+    while (GameLoading::Instance() == nullptr) co_await engine::NextFrame();
     GameLoading::Instance()->ShowLoading(1, "", false, GameLoading::ELoadingBgType::Normal);
     co_await StatsManager::Instance().Init();
     co_await RemoteCfg::Initialize();
-    co_await engine::WaitUntil([] { return RemoteCfg::Current() != nullptr; });
+    while (RemoteCfg::Current() == nullptr) co_await engine::NextFrame();
     Log::PrintWarning("Init.Start 01");
     co_await StartProcedure();
 }

@@ -37,7 +37,7 @@ runtime::Task<> ProcedureLaunch::OnInit(ProcedureOwner& procedureOwner) {
     Zorn::Core::CoroutineManager::Instance().Initialize();
     co_await LaunchKeys::Initialize();
     co_await ZornAssetLoader::Initialize();
-    co_await engine::WaitUntil([] { return zorn::asset::Versions::Initialized; });
+    while (!zorn::asset::Versions::Initialized) co_await engine::NextFrame();
 }
 
 void ProcedureLaunch::OnEnter(ProcedureOwner& procedureOwner) {
