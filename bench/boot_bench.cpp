@@ -91,8 +91,14 @@ Starts MeasureStarts() {
 // the first scene some 5 ms; the first frame 25 to 50 ms, of which the loading picture's upload with its mipmaps
 // takes 7 to 10 and the software renderer's draw-time code for the interface's program 8 to 12, while the program
 // itself, kept as the driver's binary since the fresh boot, comes back in under a millisecond (linking it took 8 to
-// 17); then 40 to 60 frames of 0.3 to 0.5 ms each, which wait on the boot's steps: the versions, the update check,
-// the six metadata images one after the other, and the module.
+// 17); then 25 to 30 frames of 0.15 to 0.3 ms each, where there were 47 to 52, which wait on work elsewhere: the
+// versions 3 (their copy from the package), the update check about 9 (its transfer on loopback), the six metadata
+// images 7 with their bundle's opening, one after the other, the module 5 (a worker reads its 1.1 MB) and the start
+// object 2. A load from an open bundle takes the one frame from the one in which it is asked for to the next, where
+// it took three, one for each link of its chain. The work among those frames: the publisher's start about 2.4 ms,
+// the six images' registration with the first digest of the module's bundle about 2.3, and the second digest, the
+// module's own loading and its types 6.5 to 7 (each MD5 of the 1.1 MB takes some 1.7). In one profile, the dynamic
+// linker's look-ups of symbols took some 7 ms more than in the baseline's process, where they load the driver.
 const bench::Figure kUpToDate("boot: to the start object, up to date, frames uncapped / opening the graphics context",
                               2, [] {
                                   const auto starts = MeasureStarts();
@@ -111,7 +117,8 @@ const bench::Figure kFrames("boot: frames to the start object, fresh / up to dat
 // above all the software renderer's bins. It bins each frame's draws and rasterizes them only when its scene is full
 // or something waits for the picture, which no headless frame does, and it copies its whole fragment state, about
 // 65 KB, for each draw whose textures or uniforms differ from the one before: the 3 or 4 draws of a loading frame
-// keep some 200 KB, and the 40 to 60 frames of the boot 8 to 14 MB. Waiting for each frame instead would keep one,
+// keep some 200 KB, and the 25 to 30 frames of the boot some 4 MB (the 47 to 52 that it took before kept 3 to 3.5
+// MB more, by its peak: 126.4 to 127.4 MiB, now 123.3 to 124). Waiting for each frame instead would keep one,
 // but rasterizing a frame takes 4 to 5 ms, which would double the time to the start object. Beyond those, LLVM's
 // code that compiles the draw-time code adds 11 MB that the baseline never touches, the code of the layers that the
 // boot runs some 7 MB, and the loading picture with its mipmaps 4.9 MB.
