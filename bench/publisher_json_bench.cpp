@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -44,6 +45,18 @@ double SecondsApart(const std::function<void()>& work) {
     return bench::Apart([&] { return bench::Race(work, [] {}).ours; });
 }
 
+/// Each parser's best time over several processes, which take turns: one process's time swings by as much as half
+/// from the next, with where its memory and its processor fall, for both parsers alike.
+bench::Measurement RaceApart(const std::function<void()>& ours, const std::function<void()>& baseline) {
+    constexpr int kProcesses = 3;
+    bench::Measurement best{SecondsApart(ours), SecondsApart(baseline)};
+    for (int process = 1; process < kProcesses; ++process) {
+        best.ours = std::min(best.ours, SecondsApart(ours));
+        best.baseline = std::min(best.baseline, SecondsApart(baseline));
+    }
+    return best;
+}
+
 void ParseOurs(const std::string& text) { bench::DoNotOptimize(Brae::Json::AJson::ParseString(text)); }
 
 #ifndef __clang__
@@ -56,8 +69,7 @@ void ParseWithRapidJson(const std::string& text) {
 #endif
 
 bench::Measurement AgainstNlohmann(const std::string& text) {
-    return {SecondsApart([&] { ParseOurs(text); }),
-            SecondsApart([&] { bench::DoNotOptimize(nlohmann::json::parse(text)); })};
+    return RaceApart([&] { ParseOurs(text); }, [&] { bench::DoNotOptimize(nlohmann::json::parse(text)); });
 }
 
 const bench::Figure kMixed("publisher_sdk: JSON reader on a 1 MB reply / nlohmann-json", 1.0,
@@ -77,7 +89,7 @@ const bench::Figure kStrings("publisher_sdk: JSON reader on 1 MB of short string
 #ifndef __clang__
 const bench::Figure kAgainstRapid("publisher_sdk: JSON reader on a 1 MB reply / RapidJSON", 1.5, [] {
     const auto text = MixedReply();
-    return bench::Measurement{SecondsApart([&] { ParseOurs(text); }), SecondsApart([&] { ParseWithRapidJson(text); })};
+    return RaceApart([&] { ParseOurs(text); }, [&] { ParseWithRapidJson(text); });
 });
 #endif
 
