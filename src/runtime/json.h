@@ -1,9 +1,13 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/errors.h"
 
 /// A heavy header: for source files only.
 namespace runtime {
@@ -31,5 +35,25 @@ public:
 /// malformed, and whatever `events` throws. The reading itself takes any depth, as it builds nothing that would have to
 /// be walked; `events` that do build may stop beyond kDeepestJsonNesting.
 [[nodiscard]] bool ReadJson(std::string_view text, JsonEvents& events);
+
+/// `json` as the number T, as Json::get makes it. Get turns a fraction into an integer by a plain conversion, which is
+/// undefined for one that the integer cannot hold; such a number is a FormatError here. Anything that is no number
+/// fails as Get fails.
+template <class T>
+    requires std::is_arithmetic_v<T>
+[[nodiscard]] T JsonNumber(const Json& json) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        using Limits = std::numeric_limits<T>;
+        // The ends are powers of two, which a double holds exactly.
+        constexpr double kEnd =
+            std::is_signed_v<T> ? -static_cast<double>(Limits::min()) : static_cast<double>(Limits::max() / 2 + 1) * 2;
+        if (json.is_number_float()) {
+            const auto number = json.get<double>();
+            const bool fits = std::is_signed_v<T> ? number >= -kEnd && number < kEnd : number > -1 && number < kEnd;
+            if (!fits) throw FormatError("The number " + json.dump() + " is out of range.");
+        }
+    }
+    return json.get<T>();
+}
 
 }  // namespace runtime

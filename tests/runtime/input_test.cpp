@@ -65,6 +65,20 @@ TEST(Json, RefusesEndlessNestingButNotBracketsInTexts) {
     EXPECT_TRUE(ParseJson("\"\\\"" + brackets + "\"").is_string());
 }
 
+TEST(Json, RefusesANumberThatTheIntegerAskedForCannotHold) {
+    // A fraction goes to an integer as the library makes it, a plain conversion, which is undefined out of range.
+    EXPECT_EQ(JsonNumber<int>(ParseJson("63.9")), 63);
+    EXPECT_EQ(JsonNumber<int>(ParseJson("-2147483648.0")), INT32_MIN);
+    EXPECT_EQ(JsonNumber<std::uint8_t>(ParseJson("-0.5")), 0);
+    EXPECT_EQ(JsonNumber<float>(ParseJson("1e30")), 1e30F);
+    for (const auto* text : {"3.7e27", "2147483648.0", "-2147483649.0", "1e400"}) {
+        EXPECT_THROW((void)JsonNumber<int>(ParseJson(text)), FormatError) << text;
+    }
+    EXPECT_THROW((void)JsonNumber<std::uint8_t>(ParseJson("256.0")), FormatError);
+    EXPECT_THROW((void)JsonNumber<std::uint64_t>(ParseJson("-1.0")), FormatError);
+    EXPECT_THROW((void)JsonNumber<int>(ParseJson("\"1\"")), Json::exception);
+}
+
 TEST(Files, SafeNamesStayInsideTheirFolder) {
     for (const auto name : {"a", "ui/main_ab12", "a..b/..c"}) EXPECT_TRUE(IsSafeName(name)) << name;
     for (const auto name : {""sv, "/a"sv, ".."sv, "../a"sv, "a/.."sv, "a\\..\\b"sv, "a\0b"sv}) {

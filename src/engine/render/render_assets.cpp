@@ -66,8 +66,9 @@ AssetBuilder DecodeMesh(AssetFile file) {
 
 AssetObjects BuildRenderTexture(const AssetFile& file) {
     const Json json = runtime::ParseJson(file.Text());
-    const RenderTextureSpec spec{json.at("width").get<int>(), json.at("height").get<int>(),
-                                 json.value("depthBits", 24)};
+    const RenderTextureSpec spec{runtime::JsonNumber<int>(json.at("width")),
+                                 runtime::JsonNumber<int>(json.at("height")),
+                                 json.contains("depthBits") ? runtime::JsonNumber<int>(json["depthBits"]) : 24};
     return {MakeNamed<RenderTexture>(file.Name(), spec)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "runtime/errors.h"
 #include "runtime/json.h"
@@ -14,9 +15,15 @@ void Read(const runtime::Json& record, const char* name, T& field) {
     const auto found = record.find(name);
     if (found == record.end() || found->is_null()) return;
     try {
-        found->get_to(field);
+        if constexpr (std::is_arithmetic_v<T>) {
+            field = runtime::JsonNumber<T>(*found);
+        } else {
+            found->get_to(field);
+        }
     } catch (const runtime::Json::exception& error) {
         throw runtime::FormatError(std::string("The field ") + name + " is of the wrong type: " + error.what());
+    } catch (const runtime::FormatError& error) {
+        throw runtime::FormatError(std::string("The field ") + name + ": " + error.what());
     }
 }
 
