@@ -160,8 +160,9 @@ TEST_F(Playback, LeavesTheChildrenOfADegenerateJointInTheModelsSpace) {
         int element;
         float value;
     };
+    // An infinite place reaches the determinant of the turn and scale as no number, through the flip.
     for (const auto& row :
-         {Row{"flattened to a plane", 0, 0}, Row{"of no finite place", 13, std::numeric_limits<float>::infinity()}}) {
+         {Row{"flattened to a plane", 0, 0}, Row{"at an infinite place", 13, std::numeric_limits<float>::infinity()}}) {
         SCOPED_TRACE(row.what);
         ASSERT_TRUE(Step(1, true));
         const auto relative = animator.Joint(2)->LocalPosition();

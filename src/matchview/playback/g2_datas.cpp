@@ -1,5 +1,6 @@
 #include "matchview/playback/g2_datas.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -68,6 +69,13 @@ void DreyG2Datas::InitJointNameInfo() {
             {"LeftForeArm", kAll, 15},  {"LeftHand", kAll, 16},    {"RightShoulder", kAll, 13}, {"RightArm", kAll, 18},
             {"RightForeArm", kAll, 19}, {"RightHand", kAll, 20},   {"Neck", kAll, 13},          {"Neck1", kAll, 22},
             {"Head", kAll, 23}};
+        // A child is posed from its parent's global matrix, which must have been worked out before it.
+        for (std::size_t joint = 0; joint < std::min(JointSQTMasks.size(), sPosingParents.size()); ++joint) {
+            const auto parent = JointSQTMasks[joint].Parent;
+            if (parent < 0 || static_cast<std::size_t>(parent) >= joint) continue;
+            sPosingParents[joint] = static_cast<std::size_t>(parent);
+            sHasChildren.set(static_cast<std::size_t>(parent));
+        }
     }
     const auto count = static_cast<std::int32_t>(JointSQTMasks.size());
     for (std::int32_t index = 0; index < count; ++index) {

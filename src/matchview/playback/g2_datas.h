@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "matchview/playback/sim_match_data.h"
@@ -76,12 +78,22 @@ public:
     /// The 25 joints, parents before children; empty before InitJointNameInfo.
     static inline std::vector<JointSQTMaskData> JointSQTMasks;
 
+    /// The joint's parent as posing uses it, worked out with the table: none for the root, for a parent that does not
+    /// come before the joint, and for every joint before InitJointNameInfo.
+    [[nodiscard]] static std::optional<std::size_t> PosingParent(std::size_t joint) { return sPosingParents[joint]; }
+
+    /// Whether the joint is the posing parent of another.
+    [[nodiscard]] static bool HasChildren(std::size_t joint) { return sHasChildren[joint]; }
+
     /// Joint number -> path of the joint's node below a player model, "Reference/AITrajectory/...".
     static inline std::map<std::int32_t, std::string> JointNameDic;
 
 private:
     static inline std::unique_ptr<std::uint8_t[]> sInput;
     static inline std::unique_ptr<std::uint8_t[]> sOutput;
+
+    static inline std::array<std::optional<std::size_t>, DreyG2ToG3Parse::kJointCount> sPosingParents{};
+    static inline std::bitset<DreyG2ToG3Parse::kJointCount> sHasChildren;
 };
 
 }  // namespace Game

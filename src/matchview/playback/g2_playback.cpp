@@ -22,14 +22,14 @@ engine::Matrix4 ToMatrix(const DreyG2ToG3Parse::SimMatrix44& matrix) {
 
 engine::Vector3 ToVector(const DreyG2ToG3Parse::SimVector3& vector) { return {vector.f[0], vector.f[1], vector.f[2]}; }
 
-bool IsInvertible(const engine::Matrix4& matrix) {
-    // A joint's matrix keeps (0, 0, 0, 1) in its last row, and its determinant is then that of its turn and scale
-    // alone, a third of the work; the translation goes into the inverse, and must be finite too.
-    const auto& translation = matrix[3];
-    const bool affine = matrix[0][3] == 0 && matrix[1][3] == 0 && matrix[2][3] == 0 && translation[3] == 1;
-    const float determinant = affine ? glm::determinant(glm::mat3(matrix)) : glm::determinant(matrix);
-    return std::isfinite(determinant) && std::abs(determinant) > 1e-12F && std::isfinite(translation[0]) &&
-           std::isfinite(translation[1]) && std::isfinite(translation[2]);
+/// Whether a joint's global matrix has an inverse to place its children by. The matrix keeps (0, 0, 0, 1) in its last
+/// row, and its determinant is then that of its turn and scale alone, a third of the work. No entry of the frame's
+/// matrix that is not a finite number, in its translation either, escapes that determinant: the flip that made the
+/// global matrix multiplied every column of it, and 0 times an infinity is no number.
+bool IsInvertible(const engine::Matrix4& global) {
+    const bool affine = global[0][3] == 0 && global[1][3] == 0 && global[2][3] == 0 && global[3][3] == 1;
+    const float determinant = affine ? glm::determinant(glm::mat3(global)) : glm::determinant(global);
+    return std::isfinite(determinant) && std::abs(determinant) > 1e-12F;
 }
 
 }  // namespace
@@ -122,24 +122,15 @@ DreyG2FileLoad::StepDecision DreyG2FileLoad::DealSimBetweenAni(std::int32_t now,
 }
 
 void DreyG2FileLoad::ComputeLocalJoints(const SimPlayerData& player) {
-    const auto& joints = DreyG2Datas::JointSQTMasks;
-    // The joint's parent; the joint itself for the root, or for a parent that does not come before it.
-    const auto parentOf = [&](std::size_t k) {
-        const auto parent = k < joints.size() ? joints[k].Parent : -1;
-        return parent >= 0 && static_cast<std::size_t>(parent) < k ? static_cast<std::size_t>(parent) : k;
-    };
-    std::bitset<DreyG2ToG3Parse::kJointCount> parents;
-    for (std::size_t k = 0; k < parents.size(); ++k)
-        if (parentOf(k) != k) parents.set(parentOf(k));
     // A parent's inverse is worked out once for all its children. A degenerate parent has none, and leaves its
     // children in the model's space rather than making them undefined.
     std::bitset<DreyG2ToG3Parse::kJointCount> inverted;
     for (std::size_t k = 0; k < _tempLocalJointData.size(); ++k) {
         const auto global = ToMatrix(player.mJointMatrix[k]) * _flipMatrix4X4;
         auto& local = _tempLocalJointData[k];
-        const auto parent = parentOf(k);
-        local = parent != k && inverted[parent] ? _tempParentInverses[parent] * global : global;
-        if (parents[k] && IsInvertible(global)) {
+        const auto parent = DreyG2Datas::PosingParent(k);
+        local = parent && inverted[*parent] ? _tempParentInverses[*parent] * global : global;
+        if (DreyG2Datas::HasChildren(k) && IsInvertible(global)) {
             _tempParentInverses[k] = glm::inverse(global);
             inverted.set(k);
         }
