@@ -55,12 +55,23 @@ TEST(Node, SeesEveryMoveOfAnAncestorAndNoOther) {
     EXPECT_EQ(leaf->Position().x, 0);
 }
 
+/// Moves the children of its node to the top when the node is destroyed.
+struct Rescuer : Component {
+    Keep keep = Keep::LocalPlacement;
+
+    void OnDestroyed() override {
+        const auto children = GetNode().Children();
+        for (auto* child : std::vector(children.begin(), children.end())) child->SetParent(nullptr, keep);
+    }
+};
+
 TEST(Node, KeepsEveryWorldMatrixAndChangeFlagCurrentThroughAnyOrderOfMovesAndQuestions) {
     // A world matrix or a flag that a change fails to reach shows as soon as it is asked for: each answer is checked
     // against the local placements multiplied out from the top, and against which nodes were moved under which.
     std::mt19937 random(7);
     const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
     const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto keep = [&] { return pick(2) == 0 ? Keep::LocalPlacement : Keep::WorldPlacement; };
     std::vector<Ref<Node>> nodes;
     for (std::size_t i = 0; i < 24; ++i) nodes.push_back(Node::Create("node", i == 0 ? nullptr : nodes[pick(i)]));
     std::vector<bool> changed(nodes.size(), true);
@@ -74,12 +85,33 @@ TEST(Node, KeepsEveryWorldMatrixAndChangeFlagCurrentThroughAnyOrderOfMovesAndQue
         }
         return world;
     };
+    const auto expectCurrent = [&](const Node& node) {
+        const auto expected = multipliedOut(node);
+        for (int column = 0; column < 4; ++column) {
+            ASSERT_THAT(node.LocalToWorld()[column], Near(expected[column], 1e-3F));
+        }
+    };
+    // Those below it go with it, unless a hook moves them away first. Until the frame ends, their components can still
+    // ask where they are, which is now their own placement alone; each is then replaced by a new node.
+    const auto destroy = [&](std::size_t index) {
+        if (pick(2) == 0) nodes[index]->AddComponent<Rescuer>()->keep = keep();
+        std::vector<Node*> within;
+        for (const auto& node : nodes) within.push_back(node->IsWithin(*nodes[index]) ? node.Get() : nullptr);
+        DestroyNow(nodes[index]);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (within[i] && !nodes[i]) {
+                expectCurrent(*within[i]);
+                nodes[i] = Node::Create("node", pick(4) == 0 ? nullptr : nodes[pick(nodes.size())]);
+            }
+            changed[i] = changed[i] || within[i];
+        }
+    };
 
     for (int step = 0; step < 4000; ++step) {
         SCOPED_TRACE(step);
         const auto index = pick(nodes.size());
         auto& node = *nodes[index];
-        switch (pick(5)) {
+        switch (pick(6)) {
             case 0:
                 node.SetLocalPlacement({uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)},
                                        Euler({uniform(0, 360), uniform(0, 360), uniform(0, 360)}),
@@ -89,7 +121,7 @@ TEST(Node, KeepsEveryWorldMatrixAndChangeFlagCurrentThroughAnyOrderOfMovesAndQue
             case 1:
                 if (const auto parent = pick(4) == 0 ? nullptr : nodes[pick(nodes.size())];
                     parent != node.Parent() && !(parent && parent->IsWithin(node))) {
-                    node.SetParent(parent, Keep::LocalPlacement);
+                    node.SetParent(parent, keep());
                     moved(node);
                 }
                 break;
@@ -98,12 +130,12 @@ TEST(Node, KeepsEveryWorldMatrixAndChangeFlagCurrentThroughAnyOrderOfMovesAndQue
                 changed[index] = false;
                 break;
             case 3: ASSERT_EQ(node.HasChanged(), changed[index]); break;
-            default:
-                const auto expected = multipliedOut(node);
-                for (int column = 0; column < 4; ++column) {
-                    ASSERT_THAT(node.LocalToWorld()[column], Near(expected[column], 1e-3F));
-                }
+            case 4:
+                if (pick(8) == 0) destroy(index);
+                break;
+            default: expectCurrent(node);
         }
+        if (HasFatalFailure()) return;
     }
 }
 

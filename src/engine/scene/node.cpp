@@ -156,6 +156,8 @@ void Node::AnnounceDestruction() {
 void Node::Retire() {
     for (const auto& component : std::exchange(mComponents, {})) component->Retire();
     for (auto* child : std::exchange(mChildren, {})) child->Retire();
+    // A descendant loses its parent here without a move of its own, and its components can still ask where it is
+    // until the frame ends: it is placed by its own placement alone, whether or not it was asked under the parent.
     mParent = nullptr;
     mComputedAt = kMoved;
     Bury();

@@ -265,7 +265,8 @@ private:
     mutable std::uint64_t mComputedAt = kMoved;
     mutable Matrix4 mWorld;
 
-    std::uint64_t mClearedVersion = 0;
+    /// The count at which the world matrix had been computed when the change flag was last cleared.
+    std::uint64_t mClearedAt = 0;
     bool mActiveSelf = true;
     bool mActiveInHierarchy = false;
     int mLayer = 0;

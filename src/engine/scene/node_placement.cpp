@@ -47,12 +47,12 @@ void Node::LookAt(const Vector3& target, const Vector3& up) {
 
 bool Node::HasChanged() const {
     Confirm();
-    return mComputedAt != mClearedVersion;
+    return mComputedAt != mClearedAt;
 }
 
 void Node::ClearChanged() {
     Confirm();
-    mClearedVersion = mComputedAt;
+    mClearedAt = mComputedAt;
 }
 
 void Node::Confirm() const {
