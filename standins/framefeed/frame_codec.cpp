@@ -83,19 +83,19 @@ std::uint32_t PackRotation(const glm::quat& rotation) {
     return packed;
 }
 
-/// What each 10-bit step of a packed component stands for, worked out once rather than for every component of every
-/// joint of every frame.
-constexpr std::array<float, 1024> kComponents = [] {
-    std::array<float, 1024> components{};
-    for (std::size_t steps = 0; steps < components.size(); ++steps)
-        components[steps] = (static_cast<float>(steps) / kComponentSteps - 0.5F) * 2 * kComponentLimit;
-    return components;
+/// The value of a packed component at each of its 1,024 steps, worked out once rather than for every component of
+/// every joint of every frame.
+constexpr std::array<float, 1024> kValueOfStep = [] {
+    std::array<float, 1024> values{};
+    for (std::size_t step = 0; step < values.size(); ++step)
+        values[step] = (static_cast<float>(step) / kComponentSteps - 0.5F) * 2 * kComponentLimit;
+    return values;
 }();
 
 glm::quat UnpackRotation(std::uint32_t packed) {
-    const float a = kComponents[(packed >> 20) & 0x3FFU];
-    const float b = kComponents[(packed >> 10) & 0x3FFU];
-    const float c = kComponents[packed & 0x3FFU];
+    const float a = kValueOfStep[(packed >> 20) & 0x3FFU];
+    const float b = kValueOfStep[(packed >> 10) & 0x3FFU];
+    const float c = kValueOfStep[packed & 0x3FFU];
     const float largest = std::sqrt(std::max(0.0F, 1 - (a * a + b * b + c * c)));
     // The three smaller components keep the order x, y, z, w. Each case builds the quaternion (w first) from values at
     // hand: one filled component by component in an array and then read back whole stalls the processor.
