@@ -55,9 +55,20 @@ std::string Amount(double amount, const std::string& unit) {
     return amount < 1 ? fmt::format("{:.1f} ms", amount * 1e3) : fmt::format("{:.2f} s", amount);
 }
 
+/// The width of the figures' column: that of the longest name. Worked out before the first line, so that every
+/// measuring process pads to the same.
+std::size_t sNameWidth = 0;
+
+/// In characters, as the padding counts them: each UTF-8 sequence as one, which holds but for the wide letters of some
+/// scripts.
+std::size_t Width(std::string_view text) {
+    const auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; };
+    return static_cast<std::size_t>(std::ranges::count_if(text, starts));
+}
+
 void PrintRow(std::string_view name, std::string_view ours, std::string_view baseline, std::string_view ratio,
               std::string_view goal) {
-    fmt::print("{:<76} {:>16} {:>16} {:>7}  {}\n", name, ours, baseline, ratio, goal);
+    fmt::print("{:<{}} {:>16} {:>16} {:>7}  {}\n", name, sNameWidth, ours, baseline, ratio, goal);
     std::fflush(stdout);
 }
 
@@ -154,6 +165,8 @@ double SecondsOf(const std::function<void()>& work) {
 
 int main(int argc, char** argv) {
     const std::string_view filter = argc > 1 ? argv[1] : "";
+    for (const auto& [name, figure] : runtime::Immortal<bench::Figures>())
+        bench::sNameWidth = std::max(bench::sNameWidth, bench::Width(name));
     bench::PrintRow("figure", "ours", "baseline", "ratio", "goal");
     bool measuredAll = true;
     for (const auto& [name, figure] : runtime::Immortal<bench::Figures>()) {
