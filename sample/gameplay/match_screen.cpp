@@ -43,6 +43,14 @@ using engine::Vector3;
 using Game::DreyG2FileLoad;
 
 constexpr float kHalfWidth = 120.05F;
+
+/// The half that the stream's last record of a half names: the first, unless it names the second as a whole number.
+/// The stream comes from the server, so whatever else it holds there must not stop the caption.
+int HalfOf(const nlohmann::json* record) {
+    if (!record || !record->contains("half")) return 1;
+    const auto& half = (*record)["half"];
+    return half.is_number_integer() && half.get<std::int64_t>() == 2 ? 2 : 1;
+}
 constexpr float kHalfLength = 180.6F;
 constexpr float kLine = 0.7F;
 constexpr int kWorldLayer = 9;
@@ -254,8 +262,7 @@ private:
         if (score) score->SetText(fmt::format("Reds  {}  :  {}  Yellows", home, away));
         if (!caption) return;
         const auto shown = loader.LastShowFileTimeStamp();
-        const auto* half = loader.GetNowTimeHalfJson(-1);
-        const int halfNumber = half && half->contains("half") ? half->at("half").get<int>() : 1;
+        const int halfNumber = HalfOf(loader.GetNowTimeHalfJson(-1));
         const int second = shown / static_cast<int>(kStampsPerSecond) - (halfNumber - 1) * 40;
         std::string text =
             fmt::format("{} half  {:02}:{:02}", halfNumber == 1 ? "First" : "Second", second / 60, second % 60);
