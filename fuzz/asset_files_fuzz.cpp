@@ -6,8 +6,23 @@
 #include "engine/loop/loop.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene_file.h"
+#include "engine/ui/font.h"
 #include "runtime/json.h"
 #include "support/target.h"
+
+namespace {
+
+void DrawSomeGlyphs(engine::Font& font) {
+    for (const char32_t character : {U'Z', U'o', U'g', U' ', U'\u00e9', U'\u7403'}) {
+        for (const auto style : {engine::FontStyle::Normal, engine::FontStyle::BoldItalic}) {
+            (void)font.Advance(character, 20, style);
+            (void)font.GlyphOf(character, 20, style);
+        }
+    }
+    (void)font.GlyphOf(U'Z', engine::Font::kLargestGlyph + 1, engine::FontStyle::Normal);
+}
+
+}  // namespace
 
 // The first byte picks the kind of file by its extension, and the rest is the file. It is decoded and built as a load
 // does it, or opened as the one scene; references to other files find none, only the built-in shaders. A frame then
@@ -28,7 +43,10 @@ void Fuzz(runtime::ByteView input) {
                                     engine::SceneMode::Single);
         } else {
             const auto objects = engine::DecoderFor(path)({path, runtime::Bytes(file.begin(), file.end())})();
-            (void)objects;
+            // A font reads its outlines only as text asks for them.
+            for (const auto& object : objects) {
+                if (const auto font = std::dynamic_pointer_cast<engine::Font>(object)) DrawSomeGlyphs(*font);
+            }
         }
     } catch (const runtime::Json::exception&) {
         // The kinds in JSON let the JSON library's own refusals through, which the load logs as it logs ours.
