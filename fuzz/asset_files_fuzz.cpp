@@ -3,14 +3,33 @@
 #include <string_view>
 
 #include "engine/assets/asset_kinds.h"
+#include "engine/device/application.h"
 #include "engine/loop/loop.h"
 #include "engine/register_types.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/scene_file.h"
 #include "engine/ui/font.h"
+#include "runtime/files.h"
 #include "runtime/json.h"
+#include "support/scratch_folder.h"
 #include "support/target.h"
 
 namespace {
+
+/// The pictures that the corpus's real files name, in a package of the fuzzing's own, so that their references
+/// resolve and what follows a reference is read too: an atlas's sprites, a material's values.
+void ShipTheirPictures() {
+    const std::string resources = ScratchFolder("asset_files").string() + "/Resources/";
+    engine::Application().packagePath = ScratchFolder("asset_files").string();
+    const auto small = engine::EncodePng(engine::Bitmap(16, 16));
+    for (const char* path :
+         {"Assets/Game/GameAsset/Effects/Textures/Spark.png", "Assets/Game/GameAsset/UI/Common/Ball.png",
+          "Assets/Game/GameAsset/UI/Common/Button.png", "Assets/Game/GameAsset/UI/Loading/Background.png"}) {
+        runtime::ReplaceFile(resources + path, small);
+    }
+    runtime::ReplaceFile(resources + "Assets/Game/GameAsset/UI/Icons/Icons.png",
+                         engine::EncodePng(engine::Bitmap(384, 96)));
+}
 
 void DrawSomeGlyphs(engine::Font& font) {
     for (const char32_t character : {U'Z', U'o', U'g', U' ', U'\u00e9', U'\u7403'}) {
@@ -25,10 +44,11 @@ void DrawSomeGlyphs(engine::Font& font) {
 }  // namespace
 
 // The first byte picks the kind of file by its extension, and the rest is the file. It is decoded and built as a load
-// does it, or opened as the one scene; references to other files find none, only the built-in shaders. A frame then
+// does it, or opened as the one scene; references to other files find the pictures that the corpus names and the
+// built-in shaders, no others. A frame then
 // lets go of what was destroyed.
 void Fuzz(runtime::ByteView input) {
-    static const bool registered = (engine::RegisterTypes(), true);
+    static const bool registered = (engine::RegisterTypes(), ShipTheirPictures(), true);
     (void)registered;
     constexpr std::array<std::string_view, 17> kExtensions = {
         ".png",   ".cubemap", ".mesh",       ".rendertexture", ".atlas",    ".material", ".shader", ".ttf",  ".prefab",
