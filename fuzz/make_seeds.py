@@ -271,6 +271,22 @@ def city(map_folder, corpus):
         write(corpus, "city_files", "saved_" + name, bytes([pick]) + (map_folder / name).read_bytes())
 
 
+def engine_scene(content, corpus):
+    """The package's first scene with only the engine's components: the others are the client's and the publisher's
+    types, which the engine's reader alone does not know. The asset target's first byte picks the kind: 16 is a
+    .scene."""
+    scene = json.loads((content / "package/Scenes/Init.scene").read_text("utf-8"))
+
+    def keep_engine_types(node):
+        node["components"] = [c for c in node.get("components", []) if c["type"].startswith("engine.")]
+        for child in node.get("children", []):
+            keep_engine_types(child)
+
+    for node in scene["nodes"]:
+        keep_engine_types(node)
+    write(corpus, "asset_files", "Init.scene", bytes([16]) + json.dumps(scene, indent=1).encode())
+
+
 def programs(folder, corpus):
     """The smallest of the linked programs that the client keeps in its cache folder, from the driver it ran on."""
     kept = sorted(folder.glob("*.bin"), key=lambda p: p.stat().st_size)[:3]
@@ -293,6 +309,7 @@ def main():
     gzipped(options.content, options.corpus)
     texts(options.content, options.corpus)
     fonts(options.corpus)
+    engine_scene(options.content, options.corpus)
     city(options.city_map, options.corpus)
     programs(options.programs, options.corpus)
 

@@ -5,6 +5,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/routine.h"
+#include "engine/render/sprite.h"
 #include "presentation/badges/reddot_manager.h"
 #include "presentation/effects/particle_res_manager.h"
 #include "presentation/localization/text_localizer_track.h"
@@ -18,7 +19,10 @@
 void Fuzz(runtime::ByteView input) {
     static const auto assets = [] {
         I18n::TextLocalizerTrack::Register();
-        return Game::testing_support::FakeAssets::Install();
+        auto installed = Game::testing_support::FakeAssets::Install();
+        // The atlas that the sample's table names, so that looking a sprite up in it is read to its end.
+        installed->Add("UI/Icons/IconAtlas", std::make_shared<engine::SpriteAtlas>());
+        return installed;
     }();
     if (input.empty()) return;
     const auto file = input.subspan(1);
