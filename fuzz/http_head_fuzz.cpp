@@ -80,6 +80,7 @@ private:
 
 // A response as a server sends it: the status line, the headers (the stated length, the range of a partial body, a
 // redirect's location) and the body, read by the client that fetches the content, from an offset and with a limit.
+// A redirect is not followed: every address of this server gives the same response.
 void Fuzz(runtime::ByteView input) {
     // Never destroyed: its thread waits in accept for the life of the process.
     static auto& server = *new ReplayServer();
@@ -98,6 +99,7 @@ void Fuzz(runtime::ByteView input) {
     };
     const auto result = engine::Transfer({.url = server.Url(),
                                           .offset = kOffset,
+                                          .followRedirects = false,
                                           .keepAlive = false,
                                           .connectTimeout = std::chrono::seconds(2),
                                           .stallTimeout = std::chrono::milliseconds(500),
@@ -108,4 +110,6 @@ void Fuzz(runtime::ByteView input) {
         throw std::logic_error("The head told the receiver differs from the result's.");
     if (result.head && result.head->rangeStart && result.head->status != engine::ResponseHead::kPartialContent)
         throw std::logic_error("A range start without a partial response.");
+    // Any status is an answer that the client reads; a response that it cannot read ends the transfer otherwise.
+    if (result.end != engine::TransferEnd::Finished) throw runtime::IoError(result.Failure());
 }

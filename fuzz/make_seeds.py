@@ -2,8 +2,8 @@
 """Makes again the seeds of fuzz/corpus that are cut or converted from the sample's built content.
 
 Run from the top of the tree after `./dev run --headless --screen city`, which builds the sample's content into
-build/release/sample-content and leaves the city editor's saved files in build/release/sample-run/data/CityMap, and
-the linked programs that the client keeps in build/release/sample-run/data/Cache/Programs.
+build/release/sample-content and leaves in build/release/sample-run/data the city editor's saved files, the linked
+programs that the client keeps in its cache folder, and the files of its two preference stores.
 fuzz/corpus/README.md says which seeds come from here and which are written by hand.
 """
 
@@ -15,6 +15,7 @@ import os
 import pathlib
 import re
 import shutil
+import sqlite3
 import struct
 import subprocess
 import tempfile
@@ -287,6 +288,23 @@ def engine_scene(content, corpus):
     write(corpus, "asset_files", "Init.scene", bytes([16]) + json.dumps(scene, indent=1).encode())
 
 
+def preferences(data, corpus):
+    """The two preference stores' files as a headless run of the client leaves them, and a value of each type that
+    the sample stores, as its store holds it. The target's first byte picks the kind: 0 the encrypted store's file,
+    2 one of its values, whose next byte is the value's type, 3 the plain store's file."""
+    write(corpus, "preferences", "typed_preferences.db", bytes([0]) + (data / "typed_preferences.db").read_bytes())
+    write(corpus, "preferences", "preferences.db", bytes([3]) + (data / "preferences.db").read_bytes())
+    store = sqlite3.connect((data / "typed_preferences.db").resolve().as_uri() + "?mode=ro", uri=True)
+    try:
+        first_of_each_type = {}
+        for name, kind, value in store.execute("SELECT name, type, value FROM entries ORDER BY name"):
+            first_of_each_type.setdefault(kind, (name, value))
+    finally:
+        store.close()
+    for kind, (name, value) in sorted(first_of_each_type.items()):
+        write(corpus, "preferences", "value_" + name, bytes([2, kind]) + value)
+
+
 def programs(folder, corpus):
     """The smallest of the linked programs that the client keeps in its cache folder, from the driver it ran on."""
     kept = sorted(folder.glob("*.bin"), key=lambda p: p.stat().st_size)[:3]
@@ -298,8 +316,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--content", default="build/release/sample-content", type=pathlib.Path)
     parser.add_argument("--pack", default="build/release/bin/zorn-pack")
-    parser.add_argument("--city-map", default="build/release/sample-run/data/CityMap", type=pathlib.Path)
-    parser.add_argument("--programs", default="build/release/sample-run/data/Cache/Programs", type=pathlib.Path)
+    parser.add_argument("--data", default="build/release/sample-run/data", type=pathlib.Path)
     parser.add_argument("--corpus", default="fuzz/corpus", type=pathlib.Path)
     options = parser.parse_args()
     packed(options.content, options.pack, options.corpus)
@@ -310,8 +327,9 @@ def main():
     texts(options.content, options.corpus)
     fonts(options.corpus)
     engine_scene(options.content, options.corpus)
-    city(options.city_map, options.corpus)
-    programs(options.programs, options.corpus)
+    city(options.data / "CityMap", options.corpus)
+    programs(options.data / "Cache/Programs", options.corpus)
+    preferences(options.data, options.corpus)
 
 
 if __name__ == "__main__":
