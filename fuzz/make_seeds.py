@@ -15,10 +15,12 @@ import os
 import pathlib
 import re
 import shutil
+import socket
 import sqlite3
 import struct
 import subprocess
 import tempfile
+import time
 
 GAME = "Assets/Game/GameAsset"
 # The key that the content was built with, as ./dev gives it.
@@ -305,6 +307,93 @@ def preferences(data, corpus):
         write(corpus, "preferences", "value_" + name, bytes([2, kind]) + value)
 
 
+def exchange(port, path, headers=()):
+    """The whole response of a server on loopback to one GET, as it came: head and body."""
+    request = "GET %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\n%sConnection: close\r\n\r\n" % (
+        path, port, "".join(h + "\r\n" for h in headers))
+    with socket.create_connection(("127.0.0.1", port), timeout=10) as connection:
+        connection.sendall(request.encode())
+        received = b""
+        while block := connection.recv(65536):
+            received += block
+    return received
+
+
+def wait_for(port, process):
+    for _ in range(100):
+        if process.poll() is not None:
+            raise RuntimeError("The server ended before it listened.")
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            return
+        except OSError:
+            time.sleep(0.1)
+    raise RuntimeError("The server does not listen.")
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+# What the HTTP target's client asks for, from its offset of 7, and the cases a content server answers.
+HEAD_REQUESTS = [("whole", "/Client/Android/versions.json", []),
+                 ("range", "/Client/Android/versions.json", ["Range: bytes=7-"]),
+                 ("missing", "/Client/Android/missing.json", ["Range: bytes=7-"]),
+                 ("range_past_end", "/Client/Android/versions.json", ["Range: bytes=99999-"])]
+
+
+def http_heads(content, serve, corpus):
+    """Responses of the content server and of nginx on loopback, whole, to the requests above, and to those that
+    only nginx answers otherwise: a redirect from a folder, and a body compressed as it goes, which comes in chunks.
+    A response whose stated length passes the target's limit of 64 KiB is cut to its head and the first of its body."""
+    large = max((p for p in (content / "server/Client/Android").rglob("*") if p.is_file()),
+                key=lambda p: p.stat().st_size)
+    large = "/" + str(large.relative_to(content / "server"))
+    with tempfile.TemporaryDirectory() as work:
+        work = pathlib.Path(work)
+        log = open(work / "serve.log", "w+")
+        server = subprocess.Popen([serve, content / "server", "--port", "0"], stdout=log, stderr=subprocess.STDOUT)
+        try:
+            port = None
+            for _ in range(100):
+                log.seek(0)
+                found = re.search(r"http://127\.0\.0\.1:(\d+)/", log.read())
+                if found:
+                    port = int(found.group(1))
+                    break
+                time.sleep(0.1)
+            wait_for(port, server)
+            for name, path, headers in HEAD_REQUESTS:
+                write(corpus, "http_head", "serve_" + name, exchange(port, path, headers))
+            reply = exchange(port, large, ["Range: bytes=7-"])
+            write(corpus, "http_head", "refused_serve_longer_than_the_limit", reply[:reply.index(b"\r\n\r\n") + 516])
+        finally:
+            server.terminate()
+            server.wait()
+        if not shutil.which("nginx"):
+            return
+        port = free_port()
+        (work / "nginx.conf").write_text(
+            "daemon off; master_process off; worker_processes 1; pid %s/nginx.pid; error_log %s/nginx.log;\n"
+            "events { worker_connections 16; }\n"
+            "http { access_log off; types { application/json json; } default_type application/octet-stream;\n"
+            "  gzip on; gzip_types application/json; gzip_min_length 1;\n"
+            "  server { listen 127.0.0.1:%d; location /Client/ { alias %s/; } } }\n"
+            % (work, work, port, (content / "server/Client").resolve()))
+        nginx = subprocess.Popen(["nginx", "-c", work / "nginx.conf", "-p", work], stderr=subprocess.DEVNULL)
+        try:
+            wait_for(port, nginx)
+            for name, path, headers in HEAD_REQUESTS + [
+                    ("redirect", "/Client/Android/assets", ["Range: bytes=7-"]),
+                    ("chunked", "/Client/Android/versions.json", ["Range: bytes=7-", "Accept-Encoding: gzip"])]:
+                write(corpus, "http_head", "nginx_" + name, exchange(port, path, headers))
+        finally:
+            nginx.terminate()
+            nginx.wait()
+
+
 def programs(folder, corpus):
     """The smallest of the linked programs that the client keeps in its cache folder, from the driver it ran on."""
     kept = sorted(folder.glob("*.bin"), key=lambda p: p.stat().st_size)[:3]
@@ -316,6 +405,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--content", default="build/release/sample-content", type=pathlib.Path)
     parser.add_argument("--pack", default="build/release/bin/zorn-pack")
+    parser.add_argument("--serve", default="build/release/bin/zorn-serve")
     parser.add_argument("--data", default="build/release/sample-run/data", type=pathlib.Path)
     parser.add_argument("--corpus", default="fuzz/corpus", type=pathlib.Path)
     options = parser.parse_args()
@@ -330,6 +420,7 @@ def main():
     city(options.data / "CityMap", options.corpus)
     programs(options.data / "Cache/Programs", options.corpus)
     preferences(options.data, options.corpus)
+    http_heads(options.content, options.serve, options.corpus)
 
 
 if __name__ == "__main__":
