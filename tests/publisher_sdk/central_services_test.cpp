@@ -105,6 +105,54 @@ TEST_F(CentralServices, VerifiesAnAddressAndCallsEachCallbackOnce) {
     EXPECT_THROW(services->CheckState(nullptr), runtime::ArgumentError);
 }
 
+TEST_F(CentralServices, KeepsNothingOfARequestThatCouldNotBeSent) {
+    using Ask = std::function<void(NativeKivaCentralServices&, const std::function<void()>& answered)>;
+    const std::tuple<std::string, std::string, Ask> requests[] = {
+        {"GetTag", "OnTagReceived",
+         [](auto& services, const auto& answered) {
+             services.GetTag("offer", std::nullopt, [=](const auto&, const auto&) { answered(); }, [](const auto&) {});
+         }},
+        {"RequestPin", "OnEVSCallback",
+         [](auto& services, const auto& answered) {
+             services.RequestPin("a@b", [=](const auto&, const auto&) { answered(); });
+         }},
+        {"VerifyPin", "OnEVSCallback",
+         [](auto& services, const auto& answered) {
+             services.VerifyPin("123456", "a@b", [=](const auto&, const auto&) { answered(); });
+         }},
+        {"CheckState", "OnEVSCallback",
+         [](auto& services, const auto& answered) {
+             services.CheckState([=](const auto&, const auto&) { answered(); });
+         }},
+        {"RequestAccountOperation", "OnAccountCallback",
+         [](auto& services, const auto& answered) {
+             services.RequestAccountOperation(AccountAction::QUERY, [=](const auto&) { answered(); });
+         }},
+    };
+    for (const auto& [name, reply, ask] : requests) {
+        SCOPED_TRACE(name);
+        auto& host = *engine::Node::Create("Unstarted");
+        auto& unstarted = *host.AddComponent<NativeKivaCentralServices>();
+        int answers = 0;
+        const std::function<void()> answered = [&] { ++answers; };
+
+        EXPECT_THROW(ask(unstarted, answered), runtime::InvalidOperationError);
+        engine::SendMessage("Unstarted", reply, R"({"id":"1"})");
+        StepFrames();
+        EXPECT_EQ(answers, 0);
+
+        unstarted.Initialize("config", std::nullopt);
+        ask(unstarted, answered);
+        StepFrames();
+        EXPECT_EQ(answers, 1);
+        engine::DestroyNow(&host);
+    }
+    auto& unstarted = *engine::Node::Create("Unstarted")->AddComponent<NativeKivaCentralServices>();
+    EXPECT_THROW(unstarted.RegisterCustomActionHandler("sale", [](const auto&) {}), runtime::InvalidOperationError);
+    unstarted.Initialize("config", std::nullopt);
+    EXPECT_NO_THROW(unstarted.RegisterCustomActionHandler("sale", [](const auto&) {}));
+}
+
 TEST_F(CentralServices, KeepsTagCallbacksForFurtherReplies) {
     for (const std::string name : {"a", "b"}) {
         services->GetTag(

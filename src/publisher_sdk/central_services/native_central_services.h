@@ -16,7 +16,7 @@ namespace Brae::KivaCentralServices::Implementation {
 
 /// Drives the publisher's native library. Any thread may make a request; callbacks and events come in later frames, on
 /// the main thread and under no lock. An empty callback is an ArgumentError, and any request before Initialize or after
-/// the component's destruction an InvalidOperationError.
+/// the component's destruction an InvalidOperationError; a request that fails keeps none of its callbacks.
 class NativeKivaCentralServices : public engine::Component,
                                   public IKivaCentralServices,
                                   public IConsent,

@@ -21,6 +21,14 @@ std::optional<TextMap> TextMembers(const JsonResult& object) {
     return texts;
 }
 
+/// The entry point, looked up now, with the service as its first argument. A request asks for this before it files its
+/// callback or handler, so that one that cannot be sent leaves nothing behind for a reply to call.
+template <class Result, class... Arguments>
+auto Bind(const Library::Function<Result(Library::Handle, Arguments...)>& entryPoint, Library::Handle service) {
+    return
+        [function = entryPoint.Resolve(), service](Arguments... arguments) { return function(service, arguments...); };
+}
+
 }  // namespace
 
 template <class Callback>
@@ -43,45 +51,51 @@ void NativeKivaCentralServices::GetTag(const std::string& tagName, const Optiona
                                        TagCallback tagCallback, PayloadCallback payloadCallback) {
     RequireArgument(tagCallback != nullptr, "tagCallback");
     RequireArgument(payloadCallback != nullptr, "payloadCallback");
+    const auto send = Bind(Library::GetTag, Service());
     const auto id = File(mTagDelegates, std::move(tagCallback));
     {
         const std::scoped_lock lock(mCallbackLock);
         mPayloadDelegates.emplace(id, std::move(payloadCallback));
     }
-    Library::GetTag(Service(), id.c_str(), tagName.c_str(), OrNull(currentTag), Name().c_str());
+    send(id.c_str(), tagName.c_str(), OrNull(currentTag), Name().c_str());
 }
 
 void NativeKivaCentralServices::RequestPin(const std::string& email, EVSCallback callback) {
     RequireArgument(callback != nullptr, "callback");
+    const auto send = Bind(Library::RequestPin, Service());
     const auto id = File(mEVSDelegates, std::move(callback));
-    Library::RequestPin(Service(), id.c_str(), email.c_str(), Name().c_str());
+    send(id.c_str(), email.c_str(), Name().c_str());
 }
 
 void NativeKivaCentralServices::VerifyPin(const std::string& pin, const std::string& email, EVSCallback callback) {
     RequireArgument(callback != nullptr, "callback");
+    const auto send = Bind(Library::VerifyPin, Service());
     const auto id = File(mEVSDelegates, std::move(callback));
-    Library::VerifyPin(Service(), id.c_str(), pin.c_str(), email.c_str(), Name().c_str());
+    send(id.c_str(), pin.c_str(), email.c_str(), Name().c_str());
 }
 
 void NativeKivaCentralServices::CheckState(EVSCallback callback) {
     RequireArgument(callback != nullptr, "callback");
+    const auto send = Bind(Library::CheckState, Service());
     const auto id = File(mEVSDelegates, std::move(callback));
-    Library::CheckState(Service(), id.c_str(), Name().c_str());
+    send(id.c_str(), Name().c_str());
 }
 
 void NativeKivaCentralServices::RequestAccountOperation(AccountAction action, AccountCallback callback) {
     RequireArgument(callback != nullptr, "callback");
+    const auto send = Bind(Library::RequestAccountOperation, Service());
     const auto id = File(mAccountDelegates, std::move(callback));
-    Library::RequestAccountOperation(Service(), id.c_str(), static_cast<std::int32_t>(action), Name().c_str());
+    send(id.c_str(), static_cast<std::int32_t>(action), Name().c_str());
 }
 
 void NativeKivaCentralServices::RegisterCustomActionHandler(const std::string& action, CustomActionHandler h) {
     RequireArgument(!action.empty(), "action");
     RequireArgument(h != nullptr, "h");
+    const auto send = Bind(Library::RegisterCustomActionHandler, Service());
     if (const std::scoped_lock lock(mCallbackLock); !mCustomActionHandlers.try_emplace(action, std::move(h)).second) {
         throw runtime::InvalidOperationError("Handler for " + action + " has already been registered");
     }
-    Library::RegisterCustomActionHandler(Service(), action.c_str(), Name().c_str());
+    send(action.c_str(), Name().c_str());
 }
 
 void NativeKivaCentralServices::AddIdentity(const std::string& idKey, const std::string& idValue) {
