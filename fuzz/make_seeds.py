@@ -401,12 +401,19 @@ def programs(folder, corpus):
         write(corpus, "program_binary", "program_%d.bin" % number, path.read_bytes())
 
 
+def identity_blocks(program, corpus):
+    """The bridge blocks of identity messages, which the release build's bridge_blocks_seeds writes: for each family,
+    messages filled as the identity tests fill them, written by their own Serialize."""
+    subprocess.run([program, corpus / "bridge_blocks"], check=True, stdout=subprocess.DEVNULL)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--content", default="build/release/sample-content", type=pathlib.Path)
     parser.add_argument("--pack", default="build/release/bin/zorn-pack")
     parser.add_argument("--serve", default="build/release/bin/zorn-serve")
     parser.add_argument("--data", default="build/release/sample-run/data", type=pathlib.Path)
+    parser.add_argument("--bridge-seeds", default="build/release/bin/bridge_blocks_seeds")
     parser.add_argument("--corpus", default="fuzz/corpus", type=pathlib.Path)
     options = parser.parse_args()
     packed(options.content, options.pack, options.corpus)
@@ -421,6 +428,7 @@ def main():
     programs(options.data / "Cache/Programs", options.corpus)
     preferences(options.data, options.corpus)
     http_heads(options.content, options.serve, options.corpus)
+    identity_blocks(options.bridge_seeds, options.corpus)
 
 
 if __name__ == "__main__":
