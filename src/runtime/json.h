@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -36,9 +37,9 @@ public:
 /// be walked; `events` that do build may stop beyond kDeepestJsonNesting.
 [[nodiscard]] bool ReadJson(std::string_view text, JsonEvents& events);
 
-/// `json` as the number T, as Json::get makes it. Get turns a fraction into an integer by a plain conversion, which is
-/// undefined for one that the integer cannot hold; such a number is a FormatError here. Anything that is no number
-/// fails as Get fails.
+/// `json` as the number T, as Json::get makes it, but a number that T cannot hold is a FormatError here: Get turns a
+/// fraction into an integer by a plain conversion, undefined out of range, and wraps an integer around. Anything that
+/// is no number fails as Get fails.
 template <class T>
     requires std::is_arithmetic_v<T>
 [[nodiscard]] T JsonNumber(const Json& json) {
@@ -47,13 +48,25 @@ template <class T>
         // The ends are powers of two, which a double holds exactly.
         constexpr double kEnd =
             std::is_signed_v<T> ? -static_cast<double>(Limits::min()) : static_cast<double>(Limits::max() / 2 + 1) * 2;
-        if (json.is_number_float()) {
+        bool fits = true;
+        if (json.is_number_unsigned()) {
+            fits = std::in_range<T>(json.get<std::uint64_t>());
+        } else if (json.is_number_integer()) {
+            fits = std::in_range<T>(json.get<std::int64_t>());
+        } else if (json.is_number_float()) {
             const auto number = json.get<double>();
-            const bool fits = std::is_signed_v<T> ? number >= -kEnd && number < kEnd : number > -1 && number < kEnd;
-            if (!fits) throw FormatError("The number " + json.dump() + " is out of range.");
+            fits = std::is_signed_v<T> ? number >= -kEnd && number < kEnd : number > -1 && number < kEnd;
         }
+        if (!fits) throw FormatError("The number " + json.dump() + " is out of range.");
     }
     return json.get<T>();
+}
+
+/// The number under `key` as JsonNumber reads it, or `fallback` where the object has no such member.
+template <class T>
+[[nodiscard]] T JsonNumber(const Json& object, const char* key, T fallback) {
+    const auto found = object.find(key);
+    return found == object.end() ? fallback : JsonNumber<T>(*found);
 }
 
 }  // namespace runtime

@@ -66,16 +66,28 @@ TEST(Json, RefusesEndlessNestingButNotBracketsInTexts) {
 }
 
 TEST(Json, RefusesANumberThatTheIntegerAskedForCannotHold) {
-    // A fraction goes to an integer as the library makes it, a plain conversion, which is undefined out of range.
+    // A fraction goes to an integer as the library makes it, a plain conversion, which is undefined out of range; an
+    // integer it wraps around.
     EXPECT_EQ(JsonNumber<int>(ParseJson("63.9")), 63);
     EXPECT_EQ(JsonNumber<int>(ParseJson("-2147483648.0")), INT32_MIN);
+    EXPECT_EQ(JsonNumber<int>(ParseJson("-2147483648")), INT32_MIN);
+    EXPECT_EQ(JsonNumber<int>(ParseJson("2147483647")), INT32_MAX);
     EXPECT_EQ(JsonNumber<std::uint8_t>(ParseJson("-0.5")), 0);
+    EXPECT_EQ(JsonNumber<std::uint8_t>(ParseJson("255")), 255);
+    EXPECT_EQ(JsonNumber<std::uint64_t>(ParseJson("18446744073709551615")), UINT64_MAX);
+    EXPECT_EQ(JsonNumber<std::int64_t>(ParseJson("-9223372036854775808")), INT64_MIN);
+    EXPECT_EQ(JsonNumber<int>(ParseJson("true")), 1);
     EXPECT_EQ(JsonNumber<float>(ParseJson("1e30")), 1e30F);
-    for (const auto* text : {"3.7e27", "2147483648.0", "-2147483649.0", "1e400"}) {
+    for (const auto* text : {"3.7e27", "2147483648.0", "-2147483649.0", "1e400", "2147483648", "-2147483649",
+                             "4294967297", "18446744073709551615"}) {
         EXPECT_THROW((void)JsonNumber<int>(ParseJson(text)), FormatError) << text;
     }
-    EXPECT_THROW((void)JsonNumber<std::uint8_t>(ParseJson("256.0")), FormatError);
+    for (const auto* text : {"256.0", "256", "-1"}) {
+        EXPECT_THROW((void)JsonNumber<std::uint8_t>(ParseJson(text)), FormatError) << text;
+    }
     EXPECT_THROW((void)JsonNumber<std::uint64_t>(ParseJson("-1.0")), FormatError);
+    EXPECT_THROW((void)JsonNumber<std::uint64_t>(ParseJson("-1")), FormatError);
+    EXPECT_THROW((void)JsonNumber<std::int64_t>(ParseJson("9223372036854775808")), FormatError);
     EXPECT_THROW((void)JsonNumber<int>(ParseJson("\"1\"")), Json::exception);
 }
 

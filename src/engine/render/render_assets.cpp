@@ -68,7 +68,7 @@ AssetObjects BuildRenderTexture(const AssetFile& file) {
     const Json json = runtime::ParseJson(file.Text());
     const RenderTextureSpec spec{runtime::JsonNumber<int>(json.at("width")),
                                  runtime::JsonNumber<int>(json.at("height")),
-                                 json.contains("depthBits") ? runtime::JsonNumber<int>(json["depthBits"]) : 24};
+                                 runtime::JsonNumber(json, "depthBits", 24)};
     return {MakeNamed<RenderTexture>(file.Name(), spec)};
 }
 
@@ -116,7 +116,7 @@ std::shared_ptr<Shader> ReadShader(const Json& json) {
 AssetObjects BuildMaterial(const AssetFile& file) {
     const Json json = runtime::ParseJson(file.Text());
     const auto material = MakeNamed<Material>(file.Name(), ReadShader(json.at("shader")));
-    material->SetRenderQueue(json.value("queue", material->RenderQueue()));
+    material->SetRenderQueue(runtime::JsonNumber(json, "queue", material->RenderQueue()));
     for (const auto& keyword : json.value("keywords", std::vector<std::string>())) material->SetKeyword(keyword, true);
     const Json values = json.value("values", Json::object());
     for (const auto& [name, value] : values.items()) ReadMaterialValue(*material, name, value);

@@ -20,7 +20,8 @@ TEST(RenderAssets, ATemplateDrawsWithTheMeshMaterialShaderAndImageThatItNames) {
     Ship("quad.mesh", WriteMeshFile(shapes::Quad()));
     Ship("paint.shader", std::string_view("#pragma name \"Paint\"\n#include \"tinted\"\n#pragma fragment\n"
                                           "void main() { fragColor = TintedColor(); }"));
-    Ship("paint.material", std::string_view(R"({"shader": {"$asset": "paint.shader"}, "keywords": ["CUTOUT"],
+    Ship("paint.material",
+         std::string_view(R"({"shader": {"$asset": "paint.shader"}, "queue": 2450, "keywords": ["CUTOUT"],
         "values": {"_Color": [0, 1, 1], "_Cutoff": 0.9, "_MainTex": {"$asset": "yellow.png", "repeat": true}}})"));
     Ship("sign.prefab",
          std::string_view(R"({"name": "Sign", "position": [50, 50, 0], "scale": [10, 10, 1], "components": [
@@ -30,6 +31,7 @@ TEST(RenderAssets, ATemplateDrawsWithTheMeshMaterialShaderAndImageThatItNames) {
     Instantiate(FindAsset<Node>("sign.prefab"));
     EXPECT_EQ(support::CountPixels(CaptureScreen(), kGreen), 100);
     EXPECT_TRUE(Shader::Find("Paint"));
+    EXPECT_EQ(FindAsset<Material>("paint.material")->RenderQueue(), 2450);
 }
 
 TEST(RenderAssets, ImagesServeAsSpritesAtlasesAndCubeMaps) {
@@ -52,7 +54,12 @@ TEST(RenderAssets, ADamagedFileGivesNoneAndOneReason) {
              {"g.material", R"({"shader": "Lit", "values": {"_Color": [1, 2, 3, 4, 5]}})"},
              {"h.atlas", R"({"texture": "none.png", "sprites": {}})"},
              {"i.rendertexture", R"({"width": 1000000, "height": 1})"},
-             {"j.ttf", "not a font"}}) {
+             {"j.ttf", "not a font"},
+             // Numbers that the integers asked for cannot hold, which were cast: a wrapped size is a small one.
+             {"k.rendertexture", R"({"width": 4294967297, "height": 1})"},
+             {"l.rendertexture", R"({"width": 4, "height": 3.7e27})"},
+             {"m.material", R"({"shader": "Lit", "queue": 3.7e27})"},
+             {"n.material", R"({"shader": "Lit", "queue": 4294969296})"}}) {
         const support::CapturedLog log;
         Ship(name, text);
         EXPECT_FALSE(FindAsset(name)) << name;
