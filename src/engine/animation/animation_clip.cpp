@@ -22,6 +22,8 @@ using runtime::Json;
 
 /// More laps than this in one step are not worth calling events for.
 constexpr int kMostLaps = 64;
+/// The first lap that an int cannot number.
+constexpr float kCountedLaps = 0x1p31F;
 
 /// Keys are [time, value] or [time, value, in tangent, out tangent]. A key without tangents runs straight to its
 /// neighbours.
@@ -219,8 +221,12 @@ void AnimationClip::FireEvents(Node& root, float from, float to) const {
         }
         return;
     }
-    const int first = static_cast<int>(std::floor(std::max(from, 0.0F) / mLength));
-    const int last = std::min(static_cast<int>(std::floor(to / mLength)), first + kMostLaps);
+    const float firstLap = std::floor(std::max(from, 0.0F) / mLength);
+    const float lastLap = std::min(std::floor(to / mLength), firstLap + kMostLaps);
+    // A clip far shorter than the time reached, as a file may make one, has laps beyond what an int counts.
+    if (!(lastLap >= 0 && lastLap < kCountedLaps)) return;
+    const int first = static_cast<int>(firstLap);
+    const int last = static_cast<int>(lastLap);
     for (int lap = first; lap <= last; ++lap) {
         const float start = static_cast<float>(lap) * mLength;
         const bool backwards = mWrap == ClipWrap::PingPong && lap % 2 == 1;

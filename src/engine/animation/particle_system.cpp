@@ -7,6 +7,7 @@
 #include "engine/math/values.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "runtime/numbers.h"
 #include "runtime/type_builder.h"
 
 namespace engine {
@@ -191,8 +192,10 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::EmitFor(float from, float to) {
     if (to > from && from >= 0) {
         mOwedParticles += std::max(rateOverTime, 0.0F) * (to - from);
-        const int whole = static_cast<int>(mOwedParticles);
-        mOwedParticles -= static_cast<float>(whole);
+        // A rate from a file can owe more than an int counts; what the system cannot hold is never made, nor owed.
+        const float owed = std::min(mOwedParticles, static_cast<float>(maxParticles));
+        const int whole = runtime::TruncateTo(owed);
+        mOwedParticles = owed - static_cast<float>(whole);
         Emit(whole);
     }
     for (const Burst& burst : bursts) {

@@ -59,6 +59,22 @@ TEST(AnimationClip, ReadsCurvesAndPosesTheNodesAtTheirPaths) {
     }
 }
 
+TEST(AnimationClip, CallsTheEventsOfAtMostSomeLapsOfALoopHoweverShort) {
+    // A file may make a loop so short that the laps of a step pass what an int counts.
+    struct Row {
+        float length, from, to;
+        std::size_t calls;
+    };
+    for (const auto& [length, from, to, calls] :
+         {Row{1, 0, 2.6F, 3}, Row{1e-30F, 0, 0.5F, 65}, Row{1e-9F, 5, 5.1F, 0}}) {
+        SCOPED_TRACE(length);
+        Node& body = *Node::Create("Body");
+        const auto& listener = *body.AddComponent<Listener>();
+        Slide("Flicker", length, ClipWrap::Loop)->FireEvents(body, from, to);
+        EXPECT_EQ(listener.heard.size(), calls);
+    }
+}
+
 TEST(AnimationClip, DrivesTheNumbersOfComponents) {
     const auto clip = AnimationClip::Parse("Fade", R"({"tracks": [{"path": "Radio", "fields": [
         {"component": "engine.AudioSource", "field": "volume", "keys": [[0, 1], [2, 0]]}

@@ -70,6 +70,22 @@ TEST(ParticleSystem, AfterAStallEmitsForItsLastSecondOnly) {
     EXPECT_NEAR(system.Time(), 1.25F, 1e-4);
 }
 
+TEST(ParticleSystem, ARateBeyondWhatItHoldsFillsItAndGoesOn) {
+    // A rate comes from a file: what it owes may pass what an int counts.
+    for (const float rate : {1e6F, 1e30F}) {
+        SCOPED_TRACE(rate);
+        auto& system = Puff(*Node::Create("Spray"), 0);
+        system.maxParticles = 50;
+        system.rateOverTime = rate;
+        StepFrames(2);
+        EXPECT_EQ(system.ParticleCount(), 50);
+        // Nor does it owe those that it could not hold.
+        system.rateOverTime = 0;
+        StepSeconds(1.5);
+        EXPECT_EQ(system.ParticleCount(), 0);
+    }
+}
+
 TEST(ParticleSystem, PausesAndStopsWithItsChildren) {
     Node& root = *Node::Create("Blast");
     auto& parent = Puff(root, 4);
