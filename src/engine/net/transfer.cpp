@@ -35,9 +35,8 @@ std::string_view After(std::string_view text, char separator) {
     return at == std::string_view::npos ? "" : runtime::Trim(text.substr(at + 1));
 }
 
-bool IsRedirect(int status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
+/// libcurl follows the location of any 3xx.
+bool IsRedirect(long status) { return status >= 300 && status < 400; }
 
 /// The bytes that the transfers in memory have received so far, all together.
 std::atomic<std::uint64_t> gHeldInMemory = 0;
@@ -189,7 +188,6 @@ private:
         if (mIsFtp) return true;
         if (line.starts_with("HTTP/")) {
             mHead = {.message = std::string(After(After(line, ' '), ' '))};
-            mHeadStatus = static_cast<int>(LeadingNumber(After(line, ' ')).value_or(0));
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             mHead.headers.emplace_back(line.substr(0, colon), After(line, ':'));
             if (runtime::EqualsIgnoreCase(line.substr(0, colon), "Location")) RefuseStepDown(After(line, ':'));
@@ -199,7 +197,9 @@ private:
 
     /// A transfer that began over TLS goes on over TLS, or ends; a relative location keeps the scheme.
     void RefuseStepDown(std::string_view location) const {
-        if (!mIsSecure || !mRequest.followRedirects || !IsRedirect(mHeadStatus)) return;
+        // The status as libcurl read it, which decides whether it follows: it takes status lines that no reading of
+        // ours would agree with in every case, such as "HTTP/2 +302" or "HTTP/2 4294967598" over HTTP/1.1.
+        if (!mIsSecure || !mRequest.followRedirects || !IsRedirect(Get<long>(CURLINFO_RESPONSE_CODE))) return;
         if (const auto scheme = UrlScheme(location); !scheme.empty() && scheme != "https") {
             throw runtime::IoError(fmt::format(
                 "The server redirected a transfer over https to {}, which would go on without TLS.", location));
@@ -310,8 +310,6 @@ private:
     std::array<char, CURL_ERROR_SIZE> mErrorText{};
     ResponseHead mHead;
     std::size_t mHeadSize = 0;
-    /// Of the response whose head is arriving.
-    int mHeadStatus = 0;
     std::uint64_t mBodySize = 0;
     /// Of gHeldInMemory.
     std::uint64_t mHeld = 0;

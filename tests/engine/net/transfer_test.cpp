@@ -87,18 +87,19 @@ TEST(Transfer, NeverLeavesTlsOnTheWay) {
     plain.Serve("/a", {.body = "in the clear"});
     auto plainUrl = plain.Url("/a");
     auto shouting = "HTTP" + plainUrl.substr(4);
+    // libcurl follows the location of any 3xx, named or not.
     const struct {
+        int status;
         std::string location;
         std::string body;
     } cases[] = {
-        {"/a", "over tls"},
-        {secure.Url("/a"), "over tls"},
-        {plainUrl, ""},
-        {shouting, ""},
+        {302, "/a", "over tls"}, {302, secure.Url("/a"), "over tls"},
+        {300, plainUrl, ""},     {399, plainUrl, ""},
+        {302, plainUrl, ""},     {302, shouting, ""},
     };
-    for (const auto& [location, body] : cases) {
-        SCOPED_TRACE(location);
-        secure.Serve("/moved", {.status = 302, .headers = {{"Location", location}}});
+    for (const auto& [status, location, body] : cases) {
+        SCOPED_TRACE(testing::Message() << status << " " << location);
+        secure.Serve("/moved", {.status = status, .headers = {{"Location", location}}});
         const auto result = Fetch({.url = secure.Url("/moved")});
         EXPECT_EQ(result.Text(), body);
         EXPECT_THAT(result.Failure(), HasSubstr(body.empty() ? "without TLS" : ""));
