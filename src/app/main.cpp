@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -10,19 +11,21 @@
 #include "app/type_reference.h"
 #include "engine/audio/audio_device.h"
 #include "engine/loop/loop.h"
+#include "runtime/numbers.h"
 
 namespace {
 
 void AskToQuit(int /*signal*/) { engine::RequestQuit(0); }
 
 /// "1280x720" as a size, or none.
-std::optional<engine::Vector2Int> ParseSize(const std::string& text) {
-    int width = 0;
-    int height = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &extra) != 2) return std::nullopt;
-    if (width < 16 || height < 16 || width > 16384 || height > 16384) return std::nullopt;
-    return engine::Vector2Int(width, height);
+std::optional<engine::Vector2Int> ParseSize(std::string_view text) {
+    const auto by = text.find('x');
+    if (by == std::string_view::npos) return std::nullopt;
+    const auto width = runtime::TryParse<int>(text.substr(0, by));
+    const auto height = runtime::TryParse<int>(text.substr(by + 1));
+    const auto fits = [](std::optional<int> side) { return side && *side >= 16 && *side <= 16384; };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return engine::Vector2Int(*width, *height);
 }
 
 }  // namespace

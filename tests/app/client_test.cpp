@@ -907,19 +907,26 @@ TEST_F(ClientThroughFaults, ReachesTheModuleAtTheStartAfterEachFault) {
 TEST(ClientOptions, RefuseWhatTheyCannotRunInOneLine) {
     const support::TemporaryFolder folder;
     const auto client = (kBuild / "bin/zorn-client").string();
-    const std::vector<std::vector<std::string>> cases = {
-        {client, "--package", (folder / "nowhere").string(), "--data", folder.Path().string()},
-        {client, "--package", folder.Path().string(), "--data", folder.Path().string(), "--bogus"},
-        {client, "--package", folder.Path().string(), "--data", folder.Path().string(), "--size", "12x"},
-        {client, "--data", folder.Path().string()},
-        {client, "--package", folder.Path().string(), "--data", folder.Path().string(), "--frames", "0"},
+    const auto package = folder.Path().string();
+    const struct {
+        std::vector<std::string> command;
+        std::string says;
+    } cases[] = {
+        {{client, "--package", (folder / "nowhere").string(), "--data", package}, "--package"},
+        {{client, "--package", package, "--data", package, "--bogus"}, "--bogus"},
+        {{client, "--package", package, "--data", package, "--size", "12x"}, "--size"},
+        // A width past an int, which would wrap around to 1280.
+        {{client, "--package", package, "--data", package, "--size", "4294968576x720"}, "--size"},
+        {{client, "--data", package}, "--package"},
+        {{client, "--package", package, "--data", package, "--frames", "0"}, "--frames"},
     };
-    for (const auto& command : cases) {
+    for (const auto& [command, says] : cases) {
         SCOPED_TRACE(command.back());
         EXPECT_NE(RunProgram(command, folder / "output.txt", std::chrono::seconds(30)), 0);
         const auto output = runtime::ReadTextFile(folder / "output.txt");
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
         EXPECT_THAT(output, testing::StartsWith("zorn-client: ")) << output;
+        EXPECT_THAT(output, testing::HasSubstr(says)) << output;
     }
 
     // A folder that is there but is no package, told before anything starts.
