@@ -18,7 +18,7 @@
 #include "account_sdk/bridge/marshal.h"
 #include "account_sdk/foundation/error.h"
 #include "account_sdk/foundation/protobuf_types.h"
-#include "identity/model/messages.h"
+#include "identity/model/message.h"
 #include "runtime/bytes.h"
 
 /// The input of the bridge_blocks fuzz target, shared by the target and by the program that writes its seeds.
@@ -26,7 +26,8 @@
 /// An input's first byte picks a type: one of the bridge's own kinds of value, or a family of identity messages, of
 /// which the second byte picks the message. The rest is read by NativeSide as a stream of choices (is this slot set,
 /// how many items, which bytes) from which it builds the type's block tree; Recording turns a block tree back into
-/// that stream.
+/// that stream. The families are listed in bridge_blocks/families.h, and what reads or seeds each one in a file of
+/// its own under bridge_blocks/.
 namespace bridge_blocks {
 
 namespace bridge = Ostra::Foundation::Utilities::bridge;
@@ -44,29 +45,11 @@ using Bridged = Types<std::string, std::vector<std::string>, std::set<std::strin
                       std::vector<std::int32_t>, std::map<std::string, std::vector<std::string>>,
                       ostra::foundation::Error, protobuf::Struct, protobuf::ListValue, ostra::foundation::rpc::Status>;
 
-// A family's table as a type list: the tables' rows end without a comma, so each row gives one before its type, and
-// the list drops the `void` that opens it.
+// A family's table as a type list, `Family<void TABLE(BRIDGE_BLOCKS_MESSAGE)>`: the tables' rows end without a comma,
+// so each row gives one before its type, and the list drops the `void` that opens it.
 template <class Opening, class... Messages>
 using Family = Types<Messages...>;
 #define BRIDGE_BLOCKS_MESSAGE(Name, ...) , model::Name
-
-/// Every identity message, by family, in the order of the families' tables.
-using Families = Types<Family<void IDENTITY_ACCOUNT_MESSAGES(BRIDGE_BLOCKS_MESSAGE), model::ShortenKeyData,
-                              model::ShortenKeyData::MetadataEntry>,
-                       Family<void IDENTITY_PERSONA_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_SEARCH_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_STATUS_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_PROFILE_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_CONSENT_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_DIRECTORY_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_PERSONA_REFERENCE_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_EXTERNAL_REFERENCE_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_PLATFORM_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_PROGRESSIVE_REGISTRATION_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_SECURITY_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>,
-                       Family<void IDENTITY_DEVICE_MESSAGES(BRIDGE_BLOCKS_MESSAGE)>>;
-
-#undef BRIDGE_BLOCKS_MESSAGE
 
 template <class T>
 struct IsVector : std::false_type {};

@@ -1,0 +1,6 @@
+#include "bridge_blocks/families/personas.h"
+
+#include "bridge_blocks/seed_family.h"
+
+template void bridge_blocks::WriteFamilySeeds<bridge_blocks::PersonaMessages>(const std::filesystem::path& folder,
+                                                                              std::uint8_t family);
