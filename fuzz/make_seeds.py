@@ -21,6 +21,7 @@ import struct
 import subprocess
 import tempfile
 import time
+import urllib.parse
 
 GAME = "Assets/Game/GameAsset"
 # The key that the content was built with, as ./dev gives it.
@@ -114,7 +115,8 @@ def mesh_file(part):
 
 def meshes(content, corpus):
     models = content / "stage/models/Model/PlayMatch/Player_Default/BaseRes/body"
-    for name in ["shoes_3_0_0", "socks_3_0_0"]:
+    # The body is the largest part.
+    for name in ["shoes_3_0_0", "socks_3_0_0", "body_3_0_0_0"]:
         write(corpus, "mesh", name, mesh_file(models / (name + ".mdq")))
     write(corpus, "mesh", "hairlod_3_1_0", mesh_file(content / "server/Models/hairlod/hairlod_3_1_0.mdq"))
 
@@ -274,20 +276,80 @@ def city(map_folder, corpus):
         write(corpus, "city_files", "saved_" + name, bytes([pick]) + (map_folder / name).read_bytes())
 
 
+def keep_engine_types(node):
+    """Drops the components of the client's and the publisher's types, which the engine's reader alone does not
+    know, from a node of a scene or a template and from its children."""
+    node["components"] = [c for c in node.get("components", []) if c["type"].startswith("engine.")]
+    for child in node.get("children", []):
+        keep_engine_types(child)
+
+
 def engine_scene(content, corpus):
-    """The package's first scene with only the engine's components: the others are the client's and the publisher's
-    types, which the engine's reader alone does not know. The asset target's first byte picks the kind: 16 is a
-    .scene."""
+    """The package's first scene with only the engine's components. The asset target's first byte picks the kind:
+    16 is a .scene."""
     scene = json.loads((content / "package/Scenes/Init.scene").read_text("utf-8"))
-
-    def keep_engine_types(node):
-        node["components"] = [c for c in node.get("components", []) if c["type"].startswith("engine.")]
-        for child in node.get("children", []):
-            keep_engine_types(child)
-
     for node in scene["nodes"]:
         keep_engine_types(node)
     write(corpus, "asset_files", "Init.scene", bytes([16]) + json.dumps(scene, indent=1).encode())
+
+
+def largest_files(content, corpus):
+    """The largest real file of each kind that a target reads, so that the target's longest input, twice its largest
+    seed, fits them all: the loading screen's picture and a kit's texture, the bundles of 100 KB and more, the largest
+    section of the players' models (the body's vertices), unscrambled, and the largest template, with only the engine's
+    components. Each target's first byte picks the reader: the texture target's 1 a picture and 0 a TGA, the section
+    target's 3 the vertices, the asset target's 0 a .png and 8 a .prefab."""
+    game = content / "stage/v2" / GAME
+    picture = (game / "UI/Loading/Background.png").read_bytes()
+    write(corpus, "texture_bytes", "Background.png", bytes([1]) + picture)
+    write(corpus, "asset_files", "Background.png", bytes([0]) + picture)
+    write(corpus, "texture_bytes", "jersey_cm.tga", bytes([0]) + (
+        content / "server/Models/kit/kit_3_0_0.mdq/images/jersey_cm.tga").read_bytes())
+    bundles = content / "server/Client/Android/assets/game/gameasset"
+    for name, folder in [("loading", "ui"), ("audios", "."), ("hotfix_hotfixdlls", "hotfix")]:
+        found = [p for p in (bundles / folder).iterdir() if p.is_file() and p.name.startswith(name.split("_")[-1] + "_")]
+        write(corpus, "bundle", name, found[0].read_bytes())
+    body = content / "stage/models/Model/PlayMatch/Player_Default/BaseRes/body/body_3_0_0_0.mdq"
+    write(corpus, "section_file", "body_vertex_buffer", bytes([3]) + unscrambled(body / "vertex_buffer_0.bytes"))
+    template = json.loads((game / "UI/Services.prefab").read_text("utf-8"))
+    keep_engine_types(template)
+    text = json.dumps(template, indent=1).encode()
+    write(corpus, "scene_file", "Services.prefab", text)
+    write(corpus, "asset_files", "Services.prefab", bytes([8]) + text)
+    write(corpus, "animation_files", "Music.wav", bytes([4]) + (game / "Audios/Music.wav").read_bytes())
+    # The stream through its first batch of highlights, the largest kind of record, which comes after 88 KB of play.
+    match = (content / "server/Match/match.bin").read_bytes()
+    position = 0
+    while struct.unpack_from(">I", match, position)[0] & 0xFFFF != 9:
+        position += 8 + struct.unpack_from(">I", match, position + 4)[0]
+    position += 8 + struct.unpack_from(">I", match, position + 4)[0]
+    write(corpus, "match_stream", "match_through_first_batch", match[:position])
+
+
+def addresses(content, corpus):
+    """The addresses that the client fetches, made as it makes them from the package's endpoints and the server's
+    files: each endpoint, the content's version file and its longest bundle name, the longest of the players' model
+    files, and the remote list of files with the random query that keeps caches from answering it; and a statistics
+    record as the uploader sends it, a form of the record's fields."""
+    endpoints = json.loads((content / "package/Streaming/Config/RemoteCfg.json").read_text("utf-8"))["LumoOnline"]
+    for name, address in endpoints.items():
+        write(corpus, "url_text", "endpoint_" + name, address.encode())
+    cdn = endpoints["AssetsCDN"]
+    platform = content / "server/Client/Android"
+    write(corpus, "url_text", "versions", (cdn + "/Client/Android/versions.json").encode())
+    bundle = max((p for p in platform.rglob("*") if p.is_file()), key=lambda p: len(str(p)))
+    write(corpus, "url_text", "bundle", (cdn + "/Client/Android/" + str(bundle.relative_to(platform))).encode())
+    models = content / "server/Models"
+    model = max((p for p in models.rglob("*") if p.is_file()), key=lambda p: len(str(p)))
+    write(corpus, "url_text", "model_file", (cdn + "/Models/" + str(model.relative_to(models))).encode())
+    write(corpus, "url_text", "remote_files", (endpoints["AssetsOSS"] + "/1/client/files.json?par=0.5488135039273248")
+          .encode())
+    record = {"step": "launch", "prod": "zorn", "uid": "", "openId": "", "country": "", "ip": "", "version": "1.0.0",
+              "platform": "android", "connection": "0", "networkStatus": "wifi", "unionId": "",
+              "ext": json.dumps({"sdkVersion": "0.0.1", "index": 1, "localTime": 1704067200002}, separators=(",", ":"))}
+    # Escaped as the client escapes, every byte but letters, digits and "-._~".
+    form = "&".join(urllib.parse.quote(k, safe="") + "=" + urllib.parse.quote(v, safe="") for k, v in record.items())
+    write(corpus, "url_text", "form_of_a_record", form.encode())
 
 
 def preferences(data, corpus):
@@ -424,6 +486,8 @@ def main():
     texts(options.content, options.corpus)
     fonts(options.corpus)
     engine_scene(options.content, options.corpus)
+    largest_files(options.content, options.corpus)
+    addresses(options.content, options.corpus)
     city(options.data / "CityMap", options.corpus)
     programs(options.data / "Cache/Programs", options.corpus)
     preferences(options.data, options.corpus)
