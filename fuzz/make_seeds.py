@@ -297,7 +297,7 @@ def largest_files(content, corpus):
     """The largest real file of each kind that a target reads, so that the target's longest input, twice its largest
     seed, fits them all: the loading screen's picture and a kit's texture, the bundles of 100 KB and more, the largest
     section of the players' models (the body's vertices), unscrambled, and the largest template, with only the engine's
-    components. Each target's first byte picks the reader: the texture target's 1 a picture and 0 a TGA, the section
+    components, a sound, and the whole match. Each target's first byte picks the reader: the texture target's 1 a picture and 0 a TGA, the section
     target's 3 the vertices, the asset target's 0 a .png and 8 a .prefab."""
     game = content / "stage/v2" / GAME
     picture = (game / "UI/Loading/Background.png").read_bytes()
@@ -317,13 +317,7 @@ def largest_files(content, corpus):
     write(corpus, "scene_file", "Services.prefab", text)
     write(corpus, "asset_files", "Services.prefab", bytes([8]) + text)
     write(corpus, "animation_files", "Music.wav", bytes([4]) + (game / "Audios/Music.wav").read_bytes())
-    # The stream through its first batch of highlights, the largest kind of record, which comes after 88 KB of play.
-    match = (content / "server/Match/match.bin").read_bytes()
-    position = 0
-    while struct.unpack_from(">I", match, position)[0] & 0xFFFF != 9:
-        position += 8 + struct.unpack_from(">I", match, position + 4)[0]
-    position += 8 + struct.unpack_from(">I", match, position + 4)[0]
-    write(corpus, "match_stream", "match_through_first_batch", match[:position])
+    write(corpus, "match_stream", "match.bin", (content / "server/Match/match.bin").read_bytes())
 
 
 def addresses(content, corpus):
